@@ -1,0 +1,20 @@
+// The event-loop yield: the program's pending events (window messages and due timer events) run to
+// completion inside it, nested handlers included. Every wait of the program goes through here, so
+// idling costs no CPU: when nothing is pending the clock's idle wait sleeps until input arrives,
+// the caller's deadline or the next timer event, whichever comes first.
+#pragma once
+
+namespace forms {
+
+// Runs what is pending now and returns; never waits.
+void DoEvents();
+
+// When nothing is pending, first waits until input, the steady-clock deadline or the next timer
+// event; then runs what is pending, like DoEvents.
+void YieldUntil(double steady_deadline);
+
+// A yield for waits on windows of another program, which appear without telling us: sleeps at most
+// one poll interval.
+void YieldForPoll();
+
+}  // namespace forms
