@@ -4,7 +4,14 @@
 // the caller's deadline or the next timer event, whichever comes first.
 #pragma once
 
+#include <windows.h>
+
 namespace forms {
+
+// A hook that sees each message before it is dispatched and may take it (returns true), such as
+// dialog-style keyboard navigation between a form's controls.
+using MessageFilter = bool (*)(MSG& msg);
+void SetMessageFilter(MessageFilter filter);
 
 // Runs what is pending now and returns; never waits.
 void DoEvents();
@@ -16,5 +23,8 @@ void YieldUntil(double steady_deadline);
 // A yield for waits on windows of another program, which appear without telling us: sleeps at most
 // one poll interval.
 void YieldForPoll();
+
+// The program's main loop: yields for ever; the program ends through its own end routine.
+void RunEventLoop();
 
 }  // namespace forms

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "forms/clock.h"
+#include "forms/event_loop.h"
+#include "forms/timer.h"
+
+namespace {
+
+class VirtualTime : public testing::Test {
+ protected:
+  forms::VirtualClock clock{100.0};
+  forms::ScopedClock use{clock};
+};
+
+TEST_F(VirtualTime, YieldJumpsToTheDeadlineAndRunsScheduledActionsOnTheWay) {
+  std::vector<double> seen;
+  clock.At(2.5, [&] { seen.push_back(clock.Now()); });
+  forms::YieldUntil(5.0);
+  EXPECT_EQ(seen, std::vector<double>{2.5});
+  EXPECT_EQ(clock.Now(), 2.5);  // the action's time ends the wait: it may have posted input
+  forms::YieldUntil(5.0);
+  EXPECT_EQ(clock.Now(), 5.0);
+  EXPECT_DOUBLE_EQ(clock.TimeOfDay(), 105.0);
+}
+
+TEST_F(VirtualTime, TimeOfDayWrapsAtMidnight) {
+  forms::VirtualClock late{86399.0};
+  late.Advance(2.0);
+  EXPECT_DOUBLE_EQ(late.TimeOfDay(), 1.0);
+}
+
+TEST_F(VirtualTime, TimerFiresEveryIntervalOnlyWhileEnabled) {
+  forms::Timer timer;
+  std::vector<double> fired;
+  timer.SetInterval(1000);
+  timer.OnTimer([&] { fired.push_back(clock.Now()); });
+  forms::YieldUntil(3.0);
+  EXPECT_TRUE(fired.empty());  // disabled: nothing
+  timer.SetEnabled(true);
+  while (clock.Now() < 6.0) forms::YieldUntil(6.0);
+  EXPECT_EQ(fired, (std::vector<double>{4.0, 5.0, 6.0}));
+  timer.SetEnabled(false);
+  forms::YieldUntil(9.0);
+  EXPECT_EQ(fired.size(), 3u);
+}
+
+TEST_F(VirtualTime, TimerDeliversNothingWhileItsHandlerRuns) {
+  forms::Timer timer;
+  int entered = 0, nested_max = 0, depth = 0;
+  timer.SetInterval(1000);
+  timer.OnTimer([&] {
+    ++entered;
+    nested_max = std::max(nested_max, ++depth);
+    // A long handler that keeps yielding, as a status loop does.
+    const double end = clock.Now() + 10.0;
+    while (clock.Now() < end) forms::YieldUntil(end);
+    --depth;
+  });
+  timer.SetEnabled(true);
+  while (clock.Now() < 11.0) forms::YieldUntil(11.0);
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(nested_max, 1);
+  // The events that fell due during the handler are dropped; the next one comes an interval on.
+  while (clock.Now() < 12.0) forms::YieldUntil(12.0);
+  EXPECT_EQ(entered, 2);
+}
+
+bool g_message_handled = false;
+LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_USER) g_message_handled = true;
+  return DefWindowProcA(window, message, wparam, lparam);
+}
+
+TEST_F(VirtualTime, MessagePostedDuringTheWaitIsDispatchedInsideTheYield) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = RecordingProc;
+  wc.lpszClassName = "FormsTestRecorder";
+  RegisterClassA(&wc);
+  HWND window = CreateWindowA("FormsTestRecorder", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  g_message_handled = false;
+  clock.At(1.0, [&] { PostMessageA(window, WM_USER, 0, 0); });
+  forms::YieldUntil(2.0);
+  EXPECT_TRUE(g_message_handled);
+  EXPECT_EQ(clock.Now(), 1.0);  // input ended the wait before the deadline
+  DestroyWindow(window);
+}
+
+}  // namespace
