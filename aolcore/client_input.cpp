@@ -57,6 +57,6 @@ void SendImTo(const std::string& screen_name, const std::string& message) {
     if (refusal || !window) break;
   }
   if (!refusal) return;
-  DeliverKeyPress(FindChildWindow(refusal, nullptr, "Button"), VK_SPACE, Delivery::kPosted);
+  DeliverKeyPress(FindChildWindow(refusal, nullptr, "Button"), VK_SPACE, MessageForm::kPosted);
   PostCloseToWindow(window);
 }

@@ -28,9 +28,9 @@ void SetWindowTextByMessage(HWND window, const std::string& text) {
   if (window) SendMessageA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-void DeliverClick(HWND window, Delivery how) {
+void DeliverClick(HWND window, MessageForm how) {
   if (!window) return;
-  if (how == Delivery::kSent) {
+  if (how == MessageForm::kSent) {
     SendMessageA(window, WM_LBUTTONDOWN, 0, 0);
     SendMessageA(window, WM_LBUTTONUP, 0, 0);
   } else {
@@ -39,9 +39,9 @@ void DeliverClick(HWND window, Delivery how) {
   }
 }
 
-void DeliverKeyPress(HWND window, WPARAM virtual_key, Delivery how) {
+void DeliverKeyPress(HWND window, WPARAM virtual_key, MessageForm how) {
   if (!window) return;
-  if (how == Delivery::kSent) {
+  if (how == MessageForm::kSent) {
     SendMessageA(window, WM_KEYDOWN, virtual_key, 0);
     SendMessageA(window, WM_KEYUP, virtual_key, 0);
   } else {
@@ -50,9 +50,9 @@ void DeliverKeyPress(HWND window, WPARAM virtual_key, Delivery how) {
   }
 }
 
-void SendClickToWindow(HWND window) { DeliverClick(window, Delivery::kSent); }
+void SendClickToWindow(HWND window) { DeliverClick(window, MessageForm::kSent); }
 
-void SendSpacePressToWindow(HWND window) { DeliverKeyPress(window, VK_SPACE, Delivery::kSent); }
+void SendSpacePressToWindow(HWND window) { DeliverKeyPress(window, VK_SPACE, MessageForm::kSent); }
 
 std::string ReadWindowCaption(HWND window) {
   if (!window) return "";

@@ -26,6 +26,6 @@ void SetFormTopmost(HWND form);
 void ClearFormTopmost(HWND form);
 
 // The message sequences other operations send or post inline.
-enum class Delivery { kSent, kPosted };
-void DeliverClick(HWND window, Delivery how);
-void DeliverKeyPress(HWND window, WPARAM virtual_key, Delivery how);
+enum class MessageForm { kSent, kPosted };
+void DeliverClick(HWND window, MessageForm how);
+void DeliverKeyPress(HWND window, WPARAM virtual_key, MessageForm how);
