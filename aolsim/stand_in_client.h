@@ -1,0 +1,118 @@
+// The stand-in chat client for tests: a real Win32 peer on a thread of its own, so every message
+// the product sends it crosses a thread as it does with the real client. It builds the client's
+// window tree on request, answers as the client does, and records what its windows receive.
+//
+//   aolsim::StandInClient client;             // thread running, classes registered
+//   client.CreateMainFrame();                 // "AOL Frame25" > "MDIClient", "AOL Toolbar" > ...
+//   HWND room = client.OpenChatRoom("Lobby");  // on top of any room opened before
+//   ... the product sends WM_SETTEXT and WM_CHAR 13 to the room's second "RICHCNTL" ...
+//   EXPECT_EQ(client.ChatLines(room), std::vector<std::string>{"hello"});
+//
+// Every builder and query runs on the client's thread and returns when done. The windows it builds:
+// - main frame: "AOL Frame25" with "MDIClient" (MDI children are "AOL Child"; their child order is
+//   the Z order, the most recently opened or activated first) and "AOL Toolbar" > "_AOL_Toolbar" >
+//   { the "_AOL_Icon"s, "_AOL_Combobox" > "Edit" (the keyword box) }; MainFrameOptions leaves out
+//   levels to make broken trees.
+// - chat room: "AOL Child" holding, in this child order, "RICHCNTL" (transcript), "RICHCNTL"
+//   (input box), "_AOL_Listbox", "_AOL_Icon", "_AOL_Static". WM_CHAR 13 to the input box appends
+//   its text to the transcript as one line and empties the box.
+// - keyword box: WM_CHAR 13 submits its text (leading and trailing blanks dropped) to Keywords();
+//   "aol://9293:" + name opens a send-IM window for the name, unless ImBehaviour::kNeverOpen.
+// - send-IM window: "AOL Child" captioned "Send Instant Message" holding "_AOL_Edit" (the name),
+//   "_AOL_FontCombo", "RICHCNTL" (the message) and SetSendImIconCount "_AOL_Icon"s (10 unless set).
+//   WM_LBUTTONDOWN then WM_LBUTTONUP on the 9th icon sends (SentIms(), window closed) or refuses
+//   (message box shown, window left open), as SetImBehaviour says.
+// - message box: top-level "#32770" captioned "America Online", its "Button"s in order, then a
+//   "Static" with the text. WM_KEYDOWN then WM_KEYUP of VK_SPACE on a button closes it.
+// - WM_CLOSE closes any of the client's windows (MDI children through the MDI client).
+// - Text controls ("RICHCNTL", "_AOL_Edit", "Edit") answer WM_GETTEXTLENGTH and WM_GETTEXT;
+//   "_AOL_Listbox" answers the LB_ messages. MisreportTextLength makes one report more than it
+//   delivers.
+//
+// Recording: Messages() holds, in arrival order, every message that came from outside the client:
+// sent from another thread or process (Delivery::kSent) or posted to its queue (kPosted), with the
+// WM_SETTEXT text copied. What the client sends itself, and what Windows generates (WM_PAINT,
+// WM_TIMER, mouse moves), is left out. Builders and queries are not recorded.
+//
+// Parallel test processes share one Wine desktop, and FindWindowA sees every process's windows: the
+// client's thread therefore joins the desktop of the thread that constructs it, so a test that
+// moves its thread to a private desktop (PrivateDesktop) keeps its client to itself.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "aolsim/client_core.h"
+#include "aolsim/message_log.h"
+#include "aolsim/window_spec.h"
+
+namespace aolsim {
+
+class StandInClient {
+ public:
+  StandInClient();   // returns with the client's thread running and ready
+  ~StandInClient();  // destroys every window and joins the thread
+  StandInClient(const StandInClient&) = delete;
+  StandInClient& operator=(const StandInClient&) = delete;
+
+  HWND CreateMainFrame(const MainFrameOptions& options = {});
+  HWND MainFrame();
+  HWND MdiClient();
+  HWND Toolbar();     // "_AOL_Toolbar"
+  HWND KeywordBox();  // its "_AOL_Combobox" > "Edit"
+  void EnableMainFrame(bool enabled);
+  bool IsMainFrameEnabled();
+
+  HWND OpenChatRoom(const std::string& caption = "Town Square - Lobby 1");
+  HWND ChatTranscript(HWND room);
+  HWND ChatInputBox(HWND room);
+  std::vector<std::string> ChatLines(HWND room);
+
+  HWND OpenWelcomeWindow(const std::string& name);  // "Welcome, NAME!"
+  HWND OpenSendImWindow(const std::string& name);   // as "aol://9293:" + name would
+  void SetImBehaviour(ImBehaviour behaviour);
+  void SetSendImIconCount(int count);  // for windows opened later
+  std::vector<std::string> Keywords();
+  std::vector<SentIm> SentIms();
+
+  HWND ShowMessageBox(const std::string& text, const std::vector<std::string>& buttons = {"OK"});
+  // The message box that is open, if any.
+  HWND FindMessageBox();
+
+  // Trees from data: an "AOL Child" under the MDI client (the root's class is ignored), a top-level
+  // window, or a window under any parent.
+  HWND AddAolChild(const WindowSpec& spec);
+  HWND AddTopLevel(const WindowSpec& spec);
+  HWND AddUnder(HWND parent, const WindowSpec& spec);
+
+  void SetListItems(HWND list, const std::vector<std::string>& items);
+  void SetText(HWND window, const std::string& text);  // not recorded
+  std::string Text(HWND window);                        // not recorded, the true text
+  void MisreportTextLength(HWND control, int extra);
+  void ActivateAolChild(HWND child);  // brings it to the top of the MDI client's order
+  void CloseWindow(HWND window);      // as WM_CLOSE, not recorded
+
+  // Returns once the client has handled everything posted to it before the call.
+  void WaitUntilIdle();
+
+  std::vector<RecordedMessage> Messages();
+  std::vector<RecordedMessage> MessagesTo(HWND window);
+  void ClearMessages();
+
+  DWORD ThreadId() const { return thread_id_; }
+
+ private:
+  void Run(const std::function<void()>& work);
+  void ThreadMain(HDESK desktop);
+
+  std::thread thread_;
+  DWORD thread_id_ = 0;
+  HWND control_ = nullptr;  // message-only window that runs work on the client's thread
+  ClientCore* core_ = nullptr;
+};
+
+}  // namespace aolsim
