@@ -1,0 +1,85 @@
+// The controls a form carries. Buttons and text boxes are child windows; labels and images are
+// drawn by the form itself, so that a label's transparent background shows the picture beneath it
+// and an image always lies behind every windowed control. Each control keeps its properties while
+// its form has no window and applies them when the form creates its window.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "forms/twips.h"
+
+namespace forms {
+
+class Form;
+
+class WindowedControl {
+ public:
+  virtual ~WindowedControl() = default;
+  WindowedControl(const WindowedControl&) = delete;
+  WindowedControl& operator=(const WindowedControl&) = delete;
+
+  // 0 while the form has no window.
+  HWND Handle() const { return window_; }
+  const TwipsRect& Place() const { return place_; }
+
+  // A button's caption, a text box's contents.
+  std::string Text() const;
+  void SetText(const std::string& text);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  void SetFocus();
+
+ protected:
+  WindowedControl(const char* window_class, DWORD style, DWORD ex_style, std::string text,
+                  TwipsRect place);
+
+ private:
+  friend class Form;
+  void Create(HWND parent, int id, HFONT font);
+  void Forget();  // the form's window is going: keep the text for the next load
+  bool TakesFocus() const;
+
+  const char* window_class_;
+  DWORD style_, ex_style_;
+  std::string text_;
+  TwipsRect place_;
+  bool enabled_ = true;
+  bool visible_ = true;
+  HWND window_ = nullptr;
+};
+
+class CommandButton final : public WindowedControl {
+ public:
+  CommandButton(std::string caption, TwipsRect place);
+  void OnClick(std::function<void()> handler) { on_click_ = std::move(handler); }
+  // Runs the click handler as a press would; exceptions stop here, at the edge of the window
+  // procedure that delivered the press.
+  void Click();
+
+ private:
+  std::function<void()> on_click_;
+};
+
+class TextBox final : public WindowedControl {
+ public:
+  TextBox(std::string text, TwipsRect place);
+};
+
+struct Label {
+  std::string caption;
+  TwipsRect place;
+  COLORREF color;
+};
+
+// A bitmap resource of the program shown at a place, at its own size.
+struct Image {
+  int bitmap_resource;
+  float left, top;
+};
+
+}  // namespace forms
