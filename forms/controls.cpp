@@ -25,7 +25,11 @@ void WindowedControl::SetText(const std::string& text) {
 
 void WindowedControl::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  if (window_) EnableWindow(window_, enabled ? TRUE : FALSE);
+  if (!window_) return;
+  // A disabled control that kept the focus would leave the keyboard dead: pass it on in tab order.
+  if (!enabled && GetFocus() == window_)
+    if (HWND next = GetNextDlgTabItem(GetParent(window_), window_, FALSE); next && next != window_) ::SetFocus(next);
+  EnableWindow(window_, enabled ? TRUE : FALSE);
 }
 
 void WindowedControl::SetVisible(bool visible) {
