@@ -7,8 +7,9 @@
 namespace forms {
 
 WindowedControl::WindowedControl(const char* window_class, DWORD style, DWORD ex_style, std::string text,
-                                 TwipsRect place)
-    : window_class_(window_class), style_(style), ex_style_(ex_style), text_(std::move(text)), place_(place) {}
+                                 TwipsRect place, bool tab_stop)
+    : window_class_(window_class), style_(style), ex_style_(ex_style), tab_stop_(tab_stop), text_(std::move(text)),
+      place_(place) {}
 
 std::string WindowedControl::Text() const {
   if (!window_) return text_;
@@ -41,10 +42,10 @@ void WindowedControl::SetFocus() {
   if (window_) ::SetFocus(window_);
 }
 
-bool WindowedControl::TakesFocus() const { return window_ && enabled_ && visible_; }
+bool WindowedControl::TakesFocus() const { return window_ && tab_stop_ && enabled_ && visible_; }
 
 void WindowedControl::Create(HWND parent, int id, HFONT font) {
-  DWORD style = style_ | WS_CHILD | WS_TABSTOP;
+  DWORD style = style_ | WS_CHILD | (tab_stop_ ? WS_TABSTOP : 0);
   if (visible_) style |= WS_VISIBLE;
   if (!enabled_) style |= WS_DISABLED;
   window_ = CreateWindowExA(ex_style_, window_class_, text_.c_str(), style, TwipsToPixelsX(place_.left),
@@ -76,5 +77,12 @@ void CommandButton::Click() {
 
 TextBox::TextBox(std::string text, TwipsRect place)
     : WindowedControl("Edit", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, std::move(text), place) {}
+
+}  // namespace forms
+
+namespace forms {
+
+StaticText::StaticText(std::string text, TwipsRect place)
+    : WindowedControl("Static", SS_LEFT | SS_NOPREFIX, 0, std::move(text), place, false) {}
 
 }  // namespace forms

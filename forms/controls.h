@@ -36,7 +36,7 @@ class WindowedControl {
 
  protected:
   WindowedControl(const char* window_class, DWORD style, DWORD ex_style, std::string text,
-                  TwipsRect place);
+                  TwipsRect place, bool tab_stop = true);
 
  private:
   friend class Form;
@@ -46,6 +46,7 @@ class WindowedControl {
 
   const char* window_class_;
   DWORD style_, ex_style_;
+  bool tab_stop_;
   std::string text_;
   TwipsRect place_;
   bool enabled_ = true;
@@ -68,6 +69,12 @@ class CommandButton final : public WindowedControl {
 class TextBox final : public WindowedControl {
  public:
   TextBox(std::string text, TwipsRect place);
+};
+
+// Text in a window of its own, readable from outside as a message box's text is.
+class StaticText final : public WindowedControl {
+ public:
+  StaticText(std::string text, TwipsRect place);
 };
 
 struct Label {

@@ -86,6 +86,13 @@ TextBox& Form::AddTextBox(std::string text, TwipsRect place) {
   return added;
 }
 
+StaticText& Form::AddStaticText(std::string text, TwipsRect place) {
+  auto shown = std::make_unique<StaticText>(std::move(text), place);
+  StaticText& added = *shown;
+  controls_.push_back(std::move(shown));
+  return added;
+}
+
 void Form::AddLabel(std::string caption, TwipsRect place, COLORREF color) {
   labels_.push_back({std::move(caption), place, color});
 }

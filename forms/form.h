@@ -33,6 +33,7 @@ class Form {
   // Controls, added in tab order. References stay valid for the form's lifetime.
   CommandButton& AddButton(std::string caption, TwipsRect place);
   TextBox& AddTextBox(std::string text, TwipsRect place);
+  StaticText& AddStaticText(std::string text, TwipsRect place);
   void AddLabel(std::string caption, TwipsRect place, COLORREF color);
   void AddImage(int bitmap_resource, float left, float top);
   // The icon resource shown for the window; the picture resource drawn at the client area's origin.

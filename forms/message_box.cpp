@@ -61,9 +61,8 @@ void ShowMessageBox(const std::string& text) {
 
   Form box(ProgramTitle(), {PixelsToTwipsX(left), PixelsToTwipsY(top), PixelsToTwipsX(outer_w), PixelsToTwipsY(outer_h)},
            BorderStyle::kFixedSingle);
-  box.AddLabel(text, {PixelsToTwipsX(margin), PixelsToTwipsY(margin), PixelsToTwipsX(text_size.cx + 1),
-                      PixelsToTwipsY(text_size.cy + 1)},
-               GetSysColor(COLOR_WINDOWTEXT));
+  box.AddStaticText(text, {PixelsToTwipsX(margin), PixelsToTwipsY(margin), PixelsToTwipsX(text_size.cx + 1),
+                           PixelsToTwipsY(text_size.cy + 1)});
   CommandButton& ok = box.AddButton("OK", {PixelsToTwipsX((client_w - button_w) / 2),
                                            PixelsToTwipsY(margin + text_size.cy + margin), PixelsToTwipsX(button_w),
                                            PixelsToTwipsY(button_h)});

@@ -176,6 +176,9 @@ TEST_F(Forms, MessageBoxIsModalCaptionedWithTheTitleAndWaitsOnTheInjectedClock) 
     const HWND box = FindWindowA("LarkIdleForm", "LARKID~1");
     ASSERT_NE(box, nullptr);
     owner_enabled_while_open = IsWindowEnabled(owner.Handle()) != FALSE;
+    char shown[64] = {};
+    GetWindowTextA(FindWindowExA(box, nullptr, "Static", nullptr), shown, sizeof shown);
+    text_seen = shown;
     const HWND ok = FindWindowExA(box, nullptr, "Button", "OK");
     ASSERT_NE(ok, nullptr);
     PostMessageA(ok, BM_CLICK, 0, 0);
@@ -184,6 +187,7 @@ TEST_F(Forms, MessageBoxIsModalCaptionedWithTheTitleAndWaitsOnTheInjectedClock) 
   RunUntil(returned);
   EXPECT_DOUBLE_EQ(clock.Now(), 30.0);  // the box stayed open until the click, on virtual time
   EXPECT_FALSE(owner_enabled_while_open);
+  EXPECT_EQ(text_seen, "Error: Cannot find window");
   EXPECT_TRUE(IsWindowEnabled(owner.Handle()));
   EXPECT_EQ(FindWindowA("LarkIdleForm", "LARKID~1"), nullptr);
 }
