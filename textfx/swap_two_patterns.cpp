@@ -1,5 +1,6 @@
 #include "textfx/swap_two_patterns.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -35,8 +36,8 @@ bool SwapInto(std::string_view text, std::string_view first, std::string_view se
   if (first.size() == 1 && second.size() == 1) {
     const char a = first[0], b = second[0];
     if (text.find_first_of(std::string{a, b}) == std::string_view::npos) return false;
-    out.assign(text);
-    for (char& c : out) c = c == a ? b : c == b ? a : c;
+    out.resize(text.size());
+    std::transform(text.begin(), text.end(), out.begin(), [a, b](char c) { return c == a ? b : c == b ? a : c; });
     return true;
   }
   const std::vector<char> at_first = MatchStarts(text, first);
