@@ -48,8 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string rest(reinterpret_cast<const char*>(data + 3), size - 3);
   const std::string first = rest.substr(0, first_len);
   rest.erase(0, first.size());
-  const std::string second = rest.substr(0, second_len);
+  std::string second = rest.substr(0, second_len);
   rest.erase(0, second.size());
+  // A set high bit makes the second pattern a prefix of the first: both then start together.
+  if (data[1] & 0x80) second = first.substr(0, second_len % (first.size() + 1));
 
   RunFastForms(rest, first, second, n);
   const std::string difference =

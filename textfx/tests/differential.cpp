@@ -42,7 +42,7 @@ std::string FirstDifference(const std::string& text, const std::string& first, c
 
   std::string fast_text = text, fast_first = first, fast_second = second;
   std::string slow_text = text, slow_first = first, slow_second = second;
-  const std::string fast_swap = SwapTwoPatterns(fast_text, fast_first, fast_second);
+  const std::string fast_swap = ::SwapTwoPatterns(fast_text, fast_first, fast_second);
   const std::string slow_swap = reference::SwapTwoPatterns(slow_text, slow_first, slow_second);
   if (fast_swap != slow_swap) return "SwapTwoPatterns result differs";
   if (fast_text != slow_text) return "SwapTwoPatterns text write-back differs";

@@ -42,7 +42,13 @@ TEST(Differential, FastFormsMatchTheLiteralRules) {
   Lcg random;
   for (int i = 0; i < 1500; ++i) {
     const std::string text = RandomText(random, 40);
-    const std::string first = RandomText(random, 3), second = RandomText(random, 3);
+    std::string first = RandomText(random, 3), second = RandomText(random, 3);
+    // Patterns cut from the text occur in it, and one the prefix of the other starts where it does.
+    if (text.size() >= 3 && random.Below(2) == 0) {
+      first = text.substr(random.Below(text.size() - 2), 1 + random.Below(3));
+      second = random.Below(2) == 0 ? first.substr(0, random.Below(first.size() + 1))
+                                    : text.substr(random.Below(text.size() - 1), 1 + random.Below(2));
+    }
     const std::string difference = reference::FirstDifference(text, first, second, static_cast<int>(random.Below(50)) - 5);
     ASSERT_EQ(difference, "") << "text [" << text << "] patterns [" << first << "] [" << second << "]";
   }
