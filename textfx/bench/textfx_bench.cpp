@@ -90,6 +90,10 @@ void RegisterFilterGroups() {
         ->Apply(Sizes);
 }
 
+// Only the copy every other benchmark makes: the floor set by memory, and how that floor itself
+// grows once 1 MiB strings no longer fit the inner caches.
+void BM_CopyOnly(benchmark::State& s) { Measure(s, [](std::string& v) { return v.size(); }); }
+
 void BM_SwapTwoPatterns(benchmark::State& state) {
   Measure(state, [](std::string& v) {
     std::string a = "/", b = "\\";
@@ -121,6 +125,7 @@ void BM_UnindentEachLine(benchmark::State& s) { Measure(s, [](std::string& v) { 
 void BM_MirrorTextLines(benchmark::State& s) { Measure(s, [](std::string& v) { return MirrorTextLines(v); }); }
 void BM_FlipTextUpsideDown(benchmark::State& s) { Measure(s, [](std::string& v) { return FlipTextUpsideDown(v); }); }
 
+BENCHMARK(BM_CopyOnly)->Apply(Sizes);
 BENCHMARK(BM_SwapTwoPatterns)->Apply(Sizes);
 BENCHMARK(BM_SwapTwoPatternsLong)->Apply(Sizes);
 BENCHMARK(BM_ReverseCharacters)->Apply(Sizes);
