@@ -23,7 +23,7 @@ namespace {
 std::string SampleText(size_t size) {
   static const std::string pieces[] = {
       "hey ", "___", "\xAF\xAF\xAF\xAF\xAF\xAF", " | ", "/ ", " \\", "[x] ", "(y) ", "{z}",
-      "it's ", "\x91q\x92 ", ",,", "``", "\xB4.", "\xA6   ", "      |", "<<\xAB\x8B>> ", "\"", "\r\n",
+      "it's ", "\x91q\x92 ", ",,", "``", "\xB4.", "\xA6   ", "      |", "<<\xAB\x8B>> ", "\"",
   };
   std::string text;
   text.reserve(size + 16);
@@ -31,7 +31,7 @@ std::string SampleText(size_t size) {
   size_t since_break = 0;
   while (text.size() < size) {
     state = state * 1103515245u + 12345u;
-    const std::string& piece = pieces[(state >> 16) % (std::size(pieces) - 1)];
+    const std::string& piece = pieces[(state >> 16) % std::size(pieces)];
     text += piece;
     since_break += piece.size();
     if (since_break >= 40) {
