@@ -61,6 +61,7 @@ struct ClickLog {
   std::atomic<double> posted_at{0};
   OwnedHandle handled{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
   std::vector<double> delays_ms;
+  std::atomic<int> lost{0};  // clicks whose handler did not run within five seconds
   bool waiting = false;  // true while the measured wait is on the stack
   int inside = 0;        // handlers that ran while it was
 };
@@ -127,7 +128,9 @@ class Clicker {
       PostMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, at);
       PostMessageA(button, WM_LBUTTONUP, 0, at);
       const HANDLE both[] = {stop_, log.handled};
-      if (WaitForMultipleObjects(2, both, FALSE, 5000) != WAIT_OBJECT_0 + 1) return;
+      const DWORD woke = WaitForMultipleObjects(2, both, FALSE, 5000);
+      if (woke == WAIT_TIMEOUT) ++log.lost;
+      else if (woke != WAIT_OBJECT_0 + 1) return;
     }
   }
 
@@ -168,13 +171,14 @@ void RunPhase(const char* name, void (*wait)(int), int seconds, bool clicks, con
     log.waiting = true;
     wait(seconds);
     log.waiting = false;
-    const double wall = Now() - t0, cpu = ProcessCpuSeconds() - cpu0;
+    const double wall = Now() - t0, cpu = std::max(0.0, ProcessCpuSeconds() - cpu0);
     Mark(name, "end");
     clicker.reset();
     RunPending();
     std::vector<double> d = log.delays_ms;
     std::sort(d.begin(), d.end());
-    std::printf("result %s wall=%.3f cpu=%.3f clicks=%zu inside=%d", name, wall, cpu, d.size(), log.inside);
+    std::printf("result %s wall=%.3f cpu=%.3f clicks=%zu inside=%d lost=%d", name, wall, cpu, d.size(),
+                log.inside, log.lost.load());
     if (d.empty())
       std::printf(" median_ms=- max_ms=-\n");
     else
@@ -196,6 +200,10 @@ int main(int argc, char** argv) {
       seconds = std::max(1, std::atoi(argv[i]));
   }
   Panel panel;
+  if (!panel.button()) {
+    std::fputs("pause_bench: cannot create the panel window\n", stderr);
+    return 1;
+  }
   RunPhase("pause-idle", PauseWholeSeconds, seconds, false, panel);
   RunPhase("pause-clicks", PauseWholeSeconds, seconds, true, panel);
   RunPhase("spin-clicks", SpinFor, seconds, true, panel);
