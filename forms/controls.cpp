@@ -1,7 +1,5 @@
 #include "forms/controls.h"
 
-#include <cstdio>
-#include <exception>
 #include <vector>
 
 namespace forms {
@@ -63,17 +61,7 @@ void WindowedControl::Forget() {
 CommandButton::CommandButton(std::string caption, TwipsRect place)
     : WindowedControl("Button", BS_PUSHBUTTON, 0, std::move(caption), place) {}
 
-void CommandButton::Click() {
-  if (!on_click_) return;
-  const auto handler = on_click_;  // the handler may replace itself
-  try {
-    handler();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "click handler failed: %s\n", e.what());
-  } catch (...) {
-    std::fprintf(stderr, "click handler failed\n");
-  }
-}
+void CommandButton::Click() { RunHandler(on_click_, "click"); }
 
 TextBox::TextBox(std::string text, TwipsRect place)
     : WindowedControl("Edit", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, std::move(text), place) {}

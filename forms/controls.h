@@ -15,6 +15,10 @@ namespace forms {
 
 class Form;
 
+// Runs an event handler of the program. Handlers run inside window procedures, so an exception
+// stops here and is reported on stderr rather than crossing into Windows.
+void RunHandler(const std::function<void()>& handler, const char* what);
+
 class WindowedControl {
  public:
   virtual ~WindowedControl() = default;

@@ -1,6 +1,8 @@
 #include "forms/form.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 
 #include "forms/event_loop.h"
 
@@ -60,6 +62,18 @@ void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y) {
 }
 
 }  // namespace
+
+void RunHandler(const std::function<void()>& handler, const char* what) {
+  if (!handler) return;
+  const auto copy = handler;  // the handler may replace itself
+  try {
+    copy();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s handler failed: %s\n", what, e.what());
+  } catch (...) {
+    std::fprintf(stderr, "%s handler failed\n", what);
+  }
+}
 
 Form::Form(std::string caption, TwipsRect place, BorderStyle border)
     : caption_(std::move(caption)), place_(place), border_(border) {
@@ -136,10 +150,7 @@ void Form::Load() {
   int id = kFirstControlId;
   for (auto& control : controls_) control->Create(window_, id++, font);
 
-  if (on_load_) {
-    const auto handler = on_load_;
-    handler();
-  }
+  if (on_load_) RunHandler(on_load_, "load");
 }
 
 void Form::Show() {
@@ -177,7 +188,7 @@ WindowedControl* Form::FirstFocusable() const {
 LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* form = reinterpret_cast<Form*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (!form || form->window_ != window) return DefWindowProcA(window, message, wparam, lparam);
-  return form->Handle(message, wparam, lparam);
+  return form->OnMessage(message, wparam, lparam);
 }
 
 void Form::PressButtonOfCommand(WPARAM wparam, LPARAM lparam) {
@@ -201,7 +212,7 @@ void Form::PressButtonOfCommand(WPARAM wparam, LPARAM lparam) {
   button->Click();
 }
 
-LRESULT Form::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT Form::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   const HWND window = window_;
   switch (message) {
     case WM_COMMAND:
@@ -209,8 +220,7 @@ LRESULT Form::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_CLOSE:
       if (on_close_) {
-        const auto handler = on_close_;
-        handler();
+        RunHandler(on_close_, "close");
       } else {
         Unload();
       }

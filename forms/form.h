@@ -64,7 +64,7 @@ class Form {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void Load();
   void Paint();
   void PressButtonOfCommand(WPARAM wparam, LPARAM lparam);

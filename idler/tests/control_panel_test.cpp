@@ -204,6 +204,22 @@ TEST_F(ControlPanel, WithoutAnyClientIdleStillCountsAndNothingHangs) {
   EXPECT_TRUE(Idle().Command1.Enabled());
 }
 
+TEST_F(ControlPanel, AnOpenErrorBoxHoldsTheStatusLoopBackUntilItIsClosed) {
+  Launch();
+  std::string count_while_open, count_after;
+  StartIdleAt(10.0, "lunch");
+  ClickAt(70.0, Panel().Command4);  // no client: the error box, inside the first pass's pause
+  At(90.0, [&] {
+    count_while_open = Idle().Text2.Text();  // the pause ran out at 73.8, but the box is open
+    PostMessageA(FindWindowExA(FindWindowA("LarkIdleForm", "LARKID~1"), nullptr, "Button", "OK"), BM_CLICK, 0, 0);
+  });
+  At(90.5, [&] { count_after = Idle().Text2.Text(); });
+  ClickAt(100.0, Idle().Command2);
+  RunUntil(300.0);
+  EXPECT_EQ(count_while_open, "0");
+  EXPECT_EQ(count_after, "1");
+}
+
 TEST_F(ControlPanel, ExitEndsTheProgram) {
   OpenClient();
   EXPECT_EXIT(
