@@ -218,6 +218,15 @@ LRESULT Form::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_COMMAND:
       PressButtonOfCommand(wparam, lparam);
       return 0;
+    case WM_NEXTDLGCTL:
+      // The dialog keys (Tab, Shift+Tab) ask the form itself to move the focus, as a dialog's
+      // window procedure would.
+      if (LOWORD(lparam)) {
+        ::SetFocus(reinterpret_cast<HWND>(wparam));
+      } else if (HWND next = GetNextDlgTabItem(window, GetFocus(), wparam != 0 ? TRUE : FALSE)) {
+        ::SetFocus(next);
+      }
+      return 0;
     case WM_CLOSE:
       if (on_close_) {
         RunHandler(on_close_, "close");

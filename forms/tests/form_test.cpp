@@ -29,8 +29,34 @@ RECT ChildRect(HWND child) {
   return r;
 }
 
+// Test processes run in parallel under one Wine server; on a desktop of its own a test's windows
+// are not activated away or found by another test.
+class OwnDesktop {
+ public:
+  OwnDesktop() {
+    const std::string name = "forms-test-" + std::to_string(GetCurrentProcessId());
+    desktop_ = CreateDesktopA(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    if (desktop_ && !SetThreadDesktop(desktop_)) {
+      CloseDesktop(desktop_);
+      desktop_ = nullptr;
+    }
+  }
+  ~OwnDesktop() {
+    if (desktop_) CloseDesktop(desktop_);
+  }
+  OwnDesktop(const OwnDesktop&) = delete;
+  OwnDesktop& operator=(const OwnDesktop&) = delete;
+  bool ok() const { return desktop_ != nullptr; }
+
+ private:
+  HDESK desktop_ = nullptr;
+};
+
 class Forms : public testing::Test {
  protected:
+  void SetUp() override { ASSERT_TRUE(desktop.ok()); }
+
+  OwnDesktop desktop;  // before any window of this thread
   forms::VirtualClock clock{1000.0};
   forms::ScopedClock use{clock};
 
@@ -115,6 +141,10 @@ TEST_F(Forms, ControlsKeepTheirStateAcrossUnloadAndFollowTabOrder) {
   EXPECT_FALSE(IsWindowEnabled(count.Handle()));
   EXPECT_EQ(GetNextDlgTabItem(form.Handle(), reason.Handle(), FALSE), start.Handle());
   EXPECT_EQ(GetNextDlgTabItem(form.Handle(), start.Handle(), FALSE), exit.Handle());  // hidden one skipped
+  // The Tab key moves along that order inside the yield.
+  PostMessageA(reason.Handle(), WM_KEYDOWN, VK_TAB, 0);
+  forms::DoEvents();
+  EXPECT_EQ(GetFocus(), start.Handle());
 
   SetWindowTextA(reason.Handle(), "lunch");
   EXPECT_EQ(reason.Text(), "lunch");
