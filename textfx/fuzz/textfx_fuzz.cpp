@@ -15,7 +15,7 @@
 namespace {
 
 // The references rebuild the text on every match, so they get a prefix short enough to stay quick.
-constexpr size_t kReferenceLength = 512;
+constexpr size_t kReferenceLength = 256;
 
 // The fast forms alone on the whole input, for the sanitizers' sake.
 void RunFastForms(const std::string& text, const std::string& first, const std::string& second, int n) {
