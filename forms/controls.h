@@ -9,15 +9,13 @@
 #include <functional>
 #include <string>
 
+#include "forms/run_handler.h"
 #include "forms/twips.h"
 
 namespace forms {
 
 class Form;
 
-// Runs an event handler of the program. Handlers run inside window procedures, so an exception
-// stops here and is reported on stderr rather than crossing into Windows.
-void RunHandler(const std::function<void()>& handler, const char* what);
 
 class WindowedControl {
  public:

@@ -63,18 +63,6 @@ void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y) {
 
 }  // namespace
 
-void RunHandler(const std::function<void()>& handler, const char* what) {
-  if (!handler) return;
-  const auto copy = handler;  // the handler may replace itself
-  try {
-    copy();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s handler failed: %s\n", what, e.what());
-  } catch (...) {
-    std::fprintf(stderr, "%s handler failed\n", what);
-  }
-}
-
 Form::Form(std::string caption, TwipsRect place, BorderStyle border)
     : caption_(std::move(caption)), place_(place), border_(border) {
   Registry().push_back(this);

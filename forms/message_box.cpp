@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "forms/event_loop.h"
@@ -66,19 +67,27 @@ void ShowMessageBox(const std::string& text) {
   CommandButton& ok = box.AddButton("OK", {PixelsToTwipsX((client_w - button_w) / 2),
                                            PixelsToTwipsY(margin + text_size.cy + margin), PixelsToTwipsX(button_w),
                                            PixelsToTwipsY(button_h)});
+  // OK and the close box end the modal state at once, not when the loop below next looks: should a
+  // timer event start a long handler inside the box's yield (a status loop), the other forms must
+  // already be usable again, or nothing could ever stop that handler.
   bool closed = false;
-  ok.OnClick([&] { closed = true; });
-  box.OnClose([&] { closed = true; });
+  std::optional<DisabledForms> others;
+  const auto close = [&] {
+    closed = true;
+    box.Hide();
+    others.reset();
+  };
+  ok.OnClick(close);
+  box.OnClose(close);
   box.SetDefaultButton(&ok);
   box.SetCancelButton(&ok);
   // Above the program's topmost forms.
   box.OnLoad([&] { SetWindowPos(box.Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); });
 
-  {
-    DisabledForms others(box);
-    box.Show();
-    while (!closed && box.Loaded()) YieldUntil(std::numeric_limits<double>::infinity());
-  }
+  others.emplace(box);
+  box.Show();
+  while (!closed && box.Loaded()) YieldUntil(std::numeric_limits<double>::infinity());
+  others.reset();
   box.Unload();
 }
 

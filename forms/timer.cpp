@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/clock.h"
+#include "forms/run_handler.h"
 
 namespace forms {
 namespace {
@@ -57,8 +58,7 @@ void Timer::RunDueTimers() {
     const double interval = t->interval_ms_ / 1000.0;
     t->due_ += interval;
     t->running_ = true;
-    const auto handler = t->handler_;  // the handler may replace itself
-    handler();
+    RunHandler(t->handler_, "timer");
     if (!Alive(t)) continue;
     t->running_ = false;
     // Events that fell due while the handler ran are dropped, not delivered late in a burst.

@@ -220,6 +220,29 @@ TEST_F(ControlPanel, AnOpenErrorBoxHoldsTheStatusLoopBackUntilItIsClosed) {
   EXPECT_EQ(count_after, "1");
 }
 
+// The first timer event can fall due inside the error box's own yield (Upchat pressed within a second
+// of Start): the status loop then runs beneath the box. Closing the box must give the other forms
+// back at once, or Stop could never be pressed and the loop would run for ever.
+TEST_F(ControlPanel, ClosingTheErrorBoxFreesTheFormsEvenWithTheStatusLoopRunningBeneathIt) {
+  Launch();
+  bool box_gone = false, idle_window_usable = false;
+  StartIdleAt(10.0, "lunch");
+  ClickAt(10.5, Panel().Command4);  // no client: the error box, before the first timer event
+  At(12.0, [] {
+    PostMessageA(FindWindowExA(FindWindowA("LarkIdleForm", "LARKID~1"), nullptr, "Button", "OK"), BM_CLICK, 0, 0);
+  });
+  At(13.0, [&] {
+    const HWND box = FindWindowA("LarkIdleForm", "LARKID~1");
+    box_gone = box == nullptr || !IsWindowVisible(box);
+    idle_window_usable = IsWindowEnabled(Idle().form.Handle()) && IsWindowEnabled(Panel().form.Handle());
+  });
+  ClickAt(20.0, Idle().Command2);
+  RunUntil(200.0);
+  EXPECT_TRUE(box_gone);
+  EXPECT_TRUE(idle_window_usable);
+  EXPECT_FALSE(Idle().Timer1.Enabled());
+}
+
 TEST_F(ControlPanel, ExitEndsTheProgram) {
   OpenClient();
   EXPECT_EXIT(
