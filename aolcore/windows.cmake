@@ -4,10 +4,9 @@ target_link_libraries(aolcore PUBLIC aolcore_text forms larkidle_options)
 
 larkidle_test(aolcore_pause_test tests/pause_test.cpp LIBS aolcore)
 
-# Real-clock benchmarks, built but not run as tests.
-if(LARKIDLE_WINDOWS)
-  add_subdirectory(bench)
-endif()
 larkidle_test(aolcore_client_test
   tests/window_finders_test.cpp tests/window_primitives_test.cpp tests/client_input_test.cpp
   LIBS aolcore aolsim_testing)
+
+# Real-clock benchmarks, built but not run as tests.
+add_subdirectory(bench)

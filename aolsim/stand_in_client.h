@@ -107,7 +107,6 @@ class StandInClient {
 
  private:
   void Run(const std::function<void()>& work);
-  void ThreadMain(HDESK desktop);
 
   std::thread thread_;
   DWORD thread_id_ = 0;

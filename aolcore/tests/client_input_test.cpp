@@ -80,16 +80,20 @@ TEST_F(ClientInputTest, RefusedImIsAnsweredAndItsWindowClosed) {
   client_.CreateMainFrame();
   client_.SetImBehaviour(ImBehaviour::kRefuse);
   SendImTo("Somebody", "hi");
-  HWND box = client_.FindMessageBox();
-  ASSERT_NE(box, nullptr);  // the space press is posted: the box closes when the client gets to it
-  HWND button = FindWindowExA(box, nullptr, "Button", nullptr);
-  HWND im = FindChildWindow(FindMdiClient(), nullptr, "AOL Child", "Send Instant Message");
+  // The answer is posted, so the client may already have closed both windows: read the log by
+  // window class rather than looking the windows up again.
   client_.WaitUntilIdle();
+  std::vector<aolsim::RecordedMessage> to_button, closes;
+  for (const auto& m : client_.Messages()) {
+    if (m.window_class == "Button") to_button.push_back(m);
+    if (m.message == WM_CLOSE) closes.push_back(m);
+  }
   const ExpectedMessage space[] = {{WM_KEYDOWN, Delivery::kPosted, VK_SPACE}, {WM_KEYUP, Delivery::kPosted, VK_SPACE}};
-  EXPECT_TRUE(SequenceMatches(client_.MessagesTo(button), space));
-  EXPECT_TRUE(SequenceMatches(aolsim::OnlyMessage(client_.MessagesTo(im), WM_CLOSE),
-                              std::vector<ExpectedMessage>{{WM_CLOSE, Delivery::kPosted}}));
+  EXPECT_TRUE(SequenceMatches(to_button, space));
+  ASSERT_TRUE(SequenceMatches(closes, std::vector<ExpectedMessage>{{WM_CLOSE, Delivery::kPosted}}));
+  EXPECT_EQ(closes[0].window_class, "AOL Child");
   EXPECT_EQ(client_.FindMessageBox(), nullptr);
+  EXPECT_EQ(FindChildWindow(FindMdiClient(), nullptr, "AOL Child", "Send Instant Message"), nullptr);
   EXPECT_TRUE(client_.SentIms().empty());
 }
 

@@ -73,7 +73,7 @@ TEST_F(Program, UpchatWithoutAClientShowsTheErrorBoxAndTheProgramGoesOn) {
   const HWND panel = StartProgram();
   Press(FindButton(panel, "Upchat"));
   HWND box = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (box = FindForm("LARKID~1")) != nullptr; }));
+  ASSERT_TRUE(WaitUntil([&] { return (box = FindForm("LARKID~1")) != nullptr && IsWindowVisible(box); }));
   EXPECT_EQ(TextOf(FindWindowExA(box, nullptr, "Static", nullptr)), "Error: Cannot find window");
   Press(FindButton(box, "OK"));
   EXPECT_TRUE(WaitUntil([&] { return FindForm("LARKID~1") == nullptr; }));
