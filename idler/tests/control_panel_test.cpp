@@ -245,13 +245,20 @@ TEST_F(ControlPanel, ClosingTheErrorBoxFreesTheFormsEvenWithTheStatusLoopRunning
 
 TEST_F(ControlPanel, ExitEndsTheProgram) {
   OpenClient();
+  // The farewell lines come a second apart: the child reports how many it has posted at half
+  // seconds between them (the third is due at 11.8 and the process ends right after it).
   EXPECT_EXIT(
       {
         Launch();
+        const size_t load_lines = client_.ChatLines(room_).size();
         ClickAt(10.0, Panel().Command5);
+        for (double at : {10.5, 11.5})
+          At(at, [this, at, load_lines] {
+            std::fprintf(stderr, "at %.1f: %zu farewell lines\n", at, client_.ChatLines(room_).size() - load_lines);
+          });
         RunUntil(100.0);
       },
-      testing::ExitedWithCode(0), "");
+      testing::ExitedWithCode(0), "at 10.5: 1 farewell lines\n.*at 11.5: 2 farewell lines\n");
 }
 
 TEST_F(ControlPanel, ImsOnWithoutAClientWaitsWhileTheWindowsStayUsableAndExitStillEnds) {
