@@ -490,28 +490,28 @@ HWND ClientCore::ShowMessageBox(const std::string& text, const std::vector<std::
   return box;
 }
 
-HWND ClientCore::Build(HWND parent, const WindowSpec& spec) {
+HWND ClientCore::Build(HWND parent, const WindowShape& shape) {
   HWND window = nullptr;
   ++depth_;
   if (parent != nullptr && parent == mdi_client_) {
-    window = CreateAolChild(spec.caption, Place(30, 30, 360, 240));
+    window = CreateAolChild(shape.caption, Place(30, 30, 360, 240));
   } else {
     DWORD style = 0;
-    if (IsSystemClass(spec.window_class) || spec.window_class == "RICHCNTL") style |= WS_BORDER;
-    window = Create(parent, spec.window_class, spec.caption, style,
+    if (IsSystemClass(shape.window_class) || shape.window_class == "RICHCNTL") style |= WS_BORDER;
+    window = Create(parent, shape.window_class, shape.caption, style,
                     parent == nullptr ? Place(100, 100, 360, 240) : Place(4, 4, 120, 24));
     if (window != nullptr && parent == nullptr) ShowTopLevel(window);
   }
   if (window != nullptr) {
-    windows_[window].extra_length = spec.extra_reported_length;
-    if (!spec.items.empty()) SetListItems(window, spec.items);
-    for (const WindowSpec& child : spec.children) Build(window, child);
+    windows_[window].extra_length = shape.extra_reported_length;
+    if (!shape.items.empty()) SetListItems(window, shape.items);
+    for (const WindowShape& child : shape.children) Build(window, child);
   }
   --depth_;
   return window;
 }
 
-HWND ClientCore::AddAolChild(const WindowSpec& spec) { return Build(mdi_client_, spec); }
+HWND ClientCore::AddAolChild(const WindowShape& shape) { return Build(mdi_client_, shape); }
 
 void ClientCore::SetListItems(HWND list, const std::vector<std::string>& items) {
   ++depth_;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "aolsim/message_log.h"
-#include "aolsim/window_spec.h"
+#include "aolsim/window_shape.h"
 
 namespace aolsim {
 
@@ -93,8 +93,8 @@ class ClientCore {
 
   // A tree built from data. Under the MDI client the root becomes an MDI child (give it class
   // "AOL Child"); with parent 0 it is top-level.
-  HWND Build(HWND parent, const WindowSpec& spec);
-  HWND AddAolChild(const WindowSpec& spec);
+  HWND Build(HWND parent, const WindowShape& shape);
+  HWND AddAolChild(const WindowShape& shape);
 
   void SetListItems(HWND list, const std::vector<std::string>& items);
   void MisreportTextLength(HWND control, int extra);

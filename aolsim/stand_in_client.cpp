@@ -60,9 +60,7 @@ StandInClient::StandInClient() {
     core_ = &core;
     thread_id_ = GetCurrentThreadId();
     ready.set_value();
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) core.Dispatch(msg);
-    core.DestroyAll();
+    core.RunMessageLoop();
     DestroyWindow(control_);
   });
   started.wait();
@@ -205,21 +203,21 @@ HWND StandInClient::FindMessageBox() {
   return result;
 }
 
-HWND StandInClient::AddAolChild(const WindowSpec& spec) {
+HWND StandInClient::AddAolChild(const WindowShape& shape) {
   HWND result = nullptr;
-  Run([&] { result = core_->AddAolChild(spec); });
+  Run([&] { result = core_->AddAolChild(shape); });
   return result;
 }
 
-HWND StandInClient::AddTopLevel(const WindowSpec& spec) {
+HWND StandInClient::AddTopLevel(const WindowShape& shape) {
   HWND result = nullptr;
-  Run([&] { result = core_->Build(nullptr, spec); });
+  Run([&] { result = core_->Build(nullptr, shape); });
   return result;
 }
 
-HWND StandInClient::AddUnder(HWND parent, const WindowSpec& spec) {
+HWND StandInClient::AddUnder(HWND parent, const WindowShape& shape) {
   HWND result = nullptr;
-  Run([&] { result = core_->Build(parent, spec); });
+  Run([&] { result = core_->Build(parent, shape); });
   return result;
 }
 

@@ -48,7 +48,7 @@
 
 #include "aolsim/client_core.h"
 #include "aolsim/message_log.h"
-#include "aolsim/window_spec.h"
+#include "aolsim/window_shape.h"
 
 namespace aolsim {
 
@@ -85,9 +85,9 @@ class StandInClient {
 
   // Trees from data: an "AOL Child" under the MDI client (the root's class is ignored), a top-level
   // window, or a window under any parent.
-  HWND AddAolChild(const WindowSpec& spec);
-  HWND AddTopLevel(const WindowSpec& spec);
-  HWND AddUnder(HWND parent, const WindowSpec& spec);
+  HWND AddAolChild(const WindowShape& shape);
+  HWND AddTopLevel(const WindowShape& shape);
+  HWND AddUnder(HWND parent, const WindowShape& shape);
 
   void SetListItems(HWND list, const std::vector<std::string>& items);
   void SetText(HWND window, const std::string& text);  // not recorded

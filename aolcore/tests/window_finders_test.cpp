@@ -9,12 +9,12 @@
 
 namespace {
 
-using aolsim::WindowSpec;
+using aolsim::WindowShape;
 
-WindowSpec Child(std::vector<std::string> classes, std::string caption = "") {
-  WindowSpec spec("AOL Child", caption);
-  for (auto& c : classes) spec.children.push_back(WindowSpec(c));
-  return spec;
+WindowShape Child(std::vector<std::string> classes, std::string caption = "") {
+  WindowShape shape("AOL Child", caption);
+  for (auto& c : classes) shape.children.push_back(WindowShape(c));
+  return shape;
 }
 
 TEST_F(ClientTest, WithNoClientEveryFinderGivesZero) {
@@ -27,7 +27,7 @@ TEST_F(ClientTest, WithNoClientEveryFinderGivesZero) {
   EXPECT_EQ(FindMemberInfoWindow(), nullptr);
   EXPECT_EQ(ReadSignedOnScreenName(), "");
   // A child lookup under 0 must not fall back to the top-level windows.
-  client_.AddTopLevel(WindowSpec("AOL Child"));
+  client_.AddTopLevel(WindowShape("AOL Child"));
   EXPECT_EQ(FindChildWindow(nullptr, nullptr, "AOL Child"), nullptr);
 }
 
@@ -45,7 +45,7 @@ TEST_F(ClientTest, SignaturesAcceptAndRejectTrees) {
   using Finder = HWND (*)();
   const struct {
     const char* what;
-    WindowSpec tree;
+    WindowShape tree;
     Finder finder;
     bool found;
   } cases[] = {
@@ -77,16 +77,16 @@ TEST_F(ClientTest, SignaturesAcceptAndRejectTrees) {
 
 TEST_F(ClientTest, MailBoxNeedsAPageUnderItsTabControl) {
   client_.CreateMainFrame();
-  WindowSpec box = Child({});
-  box.children.push_back(WindowSpec("_AOL_TabControl", "", {WindowSpec("_AOL_TabPage")}));
+  WindowShape box = Child({});
+  box.children.push_back(WindowShape("_AOL_TabControl", "", {WindowShape("_AOL_TabPage")}));
   HWND window = client_.AddAolChild(box);
   EXPECT_EQ(FindMailBoxWindow(), window);
 }
 
 TEST_F(ClientTest, ComposeMailIsRecognisedBySendNowAlone) {
   client_.CreateMainFrame();
-  WindowSpec compose = Child({"RICHCNTL", "RICHCNTL", "_AOL_Combobox"});
-  compose.children.push_back(WindowSpec("_AOL_Static", "Send Now"));
+  WindowShape compose = Child({"RICHCNTL", "RICHCNTL", "_AOL_Combobox"});
+  compose.children.push_back(WindowShape("_AOL_Static", "Send Now"));
   HWND window = client_.AddAolChild(compose);
   client_.AddAolChild(Child({"_AOL_Static"}));  // on top, but no "Send Now"
   EXPECT_EQ(FindComposeMailWindow(), window);

@@ -8,7 +8,7 @@
 
 namespace {
 
-using aolsim::WindowSpec;
+using aolsim::WindowShape;
 using namespace std::string_literals;
 
 class PrimitivesTest : public ClientTest {
@@ -17,7 +17,7 @@ class PrimitivesTest : public ClientTest {
     ClientTest::SetUp();
     client_.CreateMainFrame();
     window_ = client_.AddAolChild(
-        WindowSpec("AOL Child", "Some Window", {WindowSpec("RICHCNTL"), WindowSpec("_AOL_Listbox")}));
+        WindowShape("AOL Child", "Some Window", {WindowShape("RICHCNTL"), WindowShape("_AOL_Listbox")}));
     text_ = FindWindowExA(window_, nullptr, "RICHCNTL", nullptr);
     list_ = FindWindowExA(window_, nullptr, "_AOL_Listbox", nullptr);
     client_.ClearMessages();

@@ -169,8 +169,8 @@ TEST_F(StandInClientTest, NotSignedOnTheImLinkOpensNothing) {
 TEST_F(StandInClientTest, TreesFromDataAnswerTextAndListReads) {
   HWND window = client_.AddAolChild(
       {"AOL Child", "Mail", {{"_AOL_TabControl", "", {{"_AOL_TabPage", "New Mail"}}},
-                             WindowSpec("_AOL_Listbox").WithItems({"first", "a longer second"}),
-                             WindowSpec("RICHCNTL", "12345678").ReportingExtraLength(2)}});
+                             WindowShape("_AOL_Listbox").WithItems({"first", "a longer second"}),
+                             WindowShape("RICHCNTL", "12345678").ReportingExtraLength(2)}});
   EXPECT_EQ(ChildClasses(window),
             (std::vector<std::string>{"_AOL_TabControl", "_AOL_Listbox", "RICHCNTL"}));
   HWND tabs = FindWindowExA(window, nullptr, "_aol_tabcontrol", nullptr);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "aolsim/private_desktop.h"
 #include "forms/clock.h"
 #include "forms/event_loop.h"
 #include "forms/form.h"
@@ -29,34 +30,13 @@ RECT ChildRect(HWND child) {
   return r;
 }
 
-// Test processes run in parallel under one Wine server; on a desktop of its own a test's windows
-// are not activated away or found by another test.
-class OwnDesktop {
- public:
-  OwnDesktop() {
-    const std::string name = "forms-test-" + std::to_string(GetCurrentProcessId());
-    desktop_ = CreateDesktopA(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-    if (desktop_ && !SetThreadDesktop(desktop_)) {
-      CloseDesktop(desktop_);
-      desktop_ = nullptr;
-    }
-  }
-  ~OwnDesktop() {
-    if (desktop_) CloseDesktop(desktop_);
-  }
-  OwnDesktop(const OwnDesktop&) = delete;
-  OwnDesktop& operator=(const OwnDesktop&) = delete;
-  bool ok() const { return desktop_ != nullptr; }
-
- private:
-  HDESK desktop_ = nullptr;
-};
-
 class Forms : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(desktop.ok()); }
 
-  OwnDesktop desktop;  // before any window of this thread
+  // Test processes run in parallel under one Wine server; on a desktop of its own a test's windows
+  // are not activated away or found by another test.
+  aolsim::PrivateDesktop desktop;  // before any window of this thread
   forms::VirtualClock clock{1000.0};
   forms::ScopedClock use{clock};
 

@@ -8,21 +8,21 @@
 
 namespace aolsim {
 
-struct WindowSpec {
-  WindowSpec(std::string cls, std::string text = "", std::vector<WindowSpec> kids = {})
+struct WindowShape {
+  WindowShape(std::string cls, std::string text = "", std::vector<WindowShape> kids = {})
       : window_class(std::move(cls)), caption(std::move(text)), children(std::move(kids)) {}
-  WindowSpec&& WithItems(std::vector<std::string> list_items) && {
+  WindowShape&& WithItems(std::vector<std::string> list_items) && {
     items = std::move(list_items);
     return std::move(*this);
   }
-  WindowSpec&& ReportingExtraLength(int extra) && {
+  WindowShape&& ReportingExtraLength(int extra) && {
     extra_reported_length = extra;
     return std::move(*this);
   }
 
   std::string window_class;  // any name; unknown names are registered on first use
   std::string caption;
-  std::vector<WindowSpec> children;  // created in this order, which is also their child order
+  std::vector<WindowShape> children;  // created in this order, which is also their child order
   std::vector<std::string> items;    // list items, for list-box classes ("_AOL_Listbox", "ListBox")
   // Added to the length the control reports for WM_GETTEXTLENGTH while WM_GETTEXT still delivers
   // the real text, as the client's rich-text controls do.
