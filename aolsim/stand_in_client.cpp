@@ -94,33 +94,23 @@ void StandInClient::WaitUntilIdle() {
 }
 
 HWND StandInClient::CreateMainFrame(const MainFrameOptions& options) {
-  HWND result = nullptr;
-  Run([&] { result = core_->CreateMainFrame(options); });
-  return result;
+  return Ask([&] { return core_->CreateMainFrame(options); });
 }
 
 HWND StandInClient::MainFrame() {
-  HWND result = nullptr;
-  Run([&] { result = core_->MainFrame(); });
-  return result;
+  return Ask([&] { return core_->MainFrame(); });
 }
 
 HWND StandInClient::MdiClient() {
-  HWND result = nullptr;
-  Run([&] { result = core_->MdiClient(); });
-  return result;
+  return Ask([&] { return core_->MdiClient(); });
 }
 
 HWND StandInClient::Toolbar() {
-  HWND result = nullptr;
-  Run([&] { result = core_->Toolbar(); });
-  return result;
+  return Ask([&] { return core_->Toolbar(); });
 }
 
 HWND StandInClient::KeywordBox() {
-  HWND result = nullptr;
-  Run([&] { result = core_->KeywordBox(); });
-  return result;
+  return Ask([&] { return core_->KeywordBox(); });
 }
 
 void StandInClient::EnableMainFrame(bool enabled) {
@@ -130,45 +120,31 @@ void StandInClient::EnableMainFrame(bool enabled) {
 }
 
 bool StandInClient::IsMainFrameEnabled() {
-  bool result = false;
-  Run([&] { result = core_->MainFrame() != nullptr && IsWindowEnabled(core_->MainFrame()); });
-  return result;
+  return Ask([&] { return core_->MainFrame() != nullptr && IsWindowEnabled(core_->MainFrame()); });
 }
 
 HWND StandInClient::OpenChatRoom(const std::string& caption) {
-  HWND result = nullptr;
-  Run([&] { result = core_->OpenChatRoom(caption); });
-  return result;
+  return Ask([&] { return core_->OpenChatRoom(caption); });
 }
 
 HWND StandInClient::ChatTranscript(HWND room) {
-  HWND result = nullptr;
-  Run([&] { result = core_->ChatTranscript(room); });
-  return result;
+  return Ask([&] { return core_->ChatTranscript(room); });
 }
 
 HWND StandInClient::ChatInputBox(HWND room) {
-  HWND result = nullptr;
-  Run([&] { result = core_->ChatInputBox(room); });
-  return result;
+  return Ask([&] { return core_->ChatInputBox(room); });
 }
 
 std::vector<std::string> StandInClient::ChatLines(HWND room) {
-  std::vector<std::string> result;
-  Run([&] { result = core_->ChatLines(room); });
-  return result;
+  return Ask([&] { return core_->ChatLines(room); });
 }
 
 HWND StandInClient::OpenWelcomeWindow(const std::string& name) {
-  HWND result = nullptr;
-  Run([&] { result = core_->OpenWelcomeWindow(name); });
-  return result;
+  return Ask([&] { return core_->OpenWelcomeWindow(name); });
 }
 
 HWND StandInClient::OpenSendImWindow(const std::string& name) {
-  HWND result = nullptr;
-  Run([&] { result = core_->OpenSendImWindow(name); });
-  return result;
+  return Ask([&] { return core_->OpenSendImWindow(name); });
 }
 
 void StandInClient::SetImBehaviour(ImBehaviour behaviour) {
@@ -180,45 +156,31 @@ void StandInClient::SetSendImIconCount(int count) {
 }
 
 std::vector<std::string> StandInClient::Keywords() {
-  std::vector<std::string> result;
-  Run([&] { result = core_->Keywords(); });
-  return result;
+  return Ask([&] { return core_->Keywords(); });
 }
 
 std::vector<SentIm> StandInClient::SentIms() {
-  std::vector<SentIm> result;
-  Run([&] { result = core_->SentIms(); });
-  return result;
+  return Ask([&] { return core_->SentIms(); });
 }
 
 HWND StandInClient::ShowMessageBox(const std::string& text, const std::vector<std::string>& buttons) {
-  HWND result = nullptr;
-  Run([&] { result = core_->ShowMessageBox(text, buttons); });
-  return result;
+  return Ask([&] { return core_->ShowMessageBox(text, buttons); });
 }
 
 HWND StandInClient::FindMessageBox() {
-  HWND result = nullptr;
-  Run([&] { result = FindWindowA("#32770", "America Online"); });
-  return result;
+  return Ask([&] { return FindWindowA("#32770", "America Online"); });
 }
 
 HWND StandInClient::AddAolChild(const WindowShape& shape) {
-  HWND result = nullptr;
-  Run([&] { result = core_->AddAolChild(shape); });
-  return result;
+  return Ask([&] { return core_->AddAolChild(shape); });
 }
 
 HWND StandInClient::AddTopLevel(const WindowShape& shape) {
-  HWND result = nullptr;
-  Run([&] { result = core_->Build(nullptr, shape); });
-  return result;
+  return Ask([&] { return core_->Build(nullptr, shape); });
 }
 
 HWND StandInClient::AddUnder(HWND parent, const WindowShape& shape) {
-  HWND result = nullptr;
-  Run([&] { result = core_->Build(parent, shape); });
-  return result;
+  return Ask([&] { return core_->Build(parent, shape); });
 }
 
 void StandInClient::SetListItems(HWND list, const std::vector<std::string>& items) {

@@ -107,6 +107,13 @@ class StandInClient {
 
  private:
   void Run(const std::function<void()>& work);
+  // Runs a query on the client's thread and hands back its answer.
+  template <class Query>
+  auto Ask(Query query) {
+    decltype(query()) answer{};
+    Run([&] { answer = query(); });
+    return answer;
+  }
 
   std::thread thread_;
   DWORD thread_id_ = 0;
