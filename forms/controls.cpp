@@ -47,14 +47,22 @@ void WindowedControl::Create(HWND parent, int id, HFONT font) {
   if (visible_) style |= WS_VISIBLE;
   if (!enabled_) style |= WS_DISABLED;
   window_ = CreateWindowExA(ex_style_, window_class_, text_.c_str(), style, TwipsToPixelsX(place_.left),
-                            TwipsToPixelsY(place_.top), TwipsToPixelsX(place_.width),
-                            TwipsToPixelsY(place_.height), parent,
+                            TwipsToPixelsY(place_.top), TwipsToPixelsX(place_.width), CreationHeight(), parent,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
-  if (window_) SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  if (!window_) return;
+  SendMessageA(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  // A combo box takes no text from its creation.
+  if (!text_.empty() && GetWindowTextLengthA(window_) == 0) SetWindowTextA(window_, text_.c_str());
+  Created();
 }
 
+int WindowedControl::CreationHeight() const { return TwipsToPixelsY(place_.height); }
+
 void WindowedControl::Forget() {
-  if (window_) text_ = Text();
+  if (window_) {
+    text_ = Text();
+    Forgetting();
+  }
   window_ = nullptr;
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "forms/run_handler.h"
 #include "forms/twips.h"
@@ -15,7 +16,6 @@
 namespace forms {
 
 class Form;
-
 
 class WindowedControl {
  public:
@@ -39,6 +39,11 @@ class WindowedControl {
  protected:
   WindowedControl(const char* window_class, DWORD style, DWORD ex_style, std::string text,
                   TwipsRect place, bool tab_stop = true);
+  // The window's height in pixels at creation (a combo box's includes its drop-down list).
+  virtual int CreationHeight() const;
+  // Hooks for controls that hold more than a text: fill the new window, keep what it held.
+  virtual void Created() {}
+  virtual void Forgetting() {}
 
  private:
   friend class Form;
@@ -77,6 +82,40 @@ class TextBox final : public WindowedControl {
 class StaticText final : public WindowedControl {
  public:
   StaticText(std::string text, TwipsRect place);
+};
+
+// A list of texts in a window, read and filled by position from 0. Items are appended at the end,
+// never sorted, and kept while the form has no window.
+class ListBox final : public WindowedControl {
+ public:
+  explicit ListBox(TwipsRect place);
+  int ListCount() const;
+  // Item index; "" when there is no such item.
+  std::string List(int index) const;
+  void AddItem(const std::string& item);
+  void Clear();
+
+ private:
+  void Created() override;
+  void Forgetting() override;
+  std::vector<std::string> items_;  // while the form has no window
+};
+
+// A text box with a drop-down list of items under it. The text is the box's own (Text, SetText);
+// the items are appended at the end, never sorted, and kept while the form has no window.
+class ComboBox final : public WindowedControl {
+ public:
+  ComboBox(std::string text, TwipsRect place);
+  int ListCount() const;
+  std::string List(int index) const;
+  void AddItem(const std::string& item);
+  void Clear();
+
+ private:
+  int CreationHeight() const override;
+  void Created() override;
+  void Forgetting() override;
+  std::vector<std::string> items_;
 };
 
 struct Label {

@@ -74,26 +74,27 @@ Form::~Form() {
   forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
 }
 
-CommandButton& Form::AddButton(std::string caption, TwipsRect place) {
-  auto button = std::make_unique<CommandButton>(std::move(caption), place);
-  CommandButton& added = *button;
-  controls_.push_back(std::move(button));
+template <class Control, class... Args>
+Control& Form::Add(Args&&... args) {
+  auto control = std::make_unique<Control>(std::forward<Args>(args)...);
+  Control& added = *control;
+  controls_.push_back(std::move(control));
   return added;
 }
 
-TextBox& Form::AddTextBox(std::string text, TwipsRect place) {
-  auto box = std::make_unique<TextBox>(std::move(text), place);
-  TextBox& added = *box;
-  controls_.push_back(std::move(box));
-  return added;
+CommandButton& Form::AddButton(std::string caption, TwipsRect place) {
+  return Add<CommandButton>(std::move(caption), place);
 }
+
+TextBox& Form::AddTextBox(std::string text, TwipsRect place) { return Add<TextBox>(std::move(text), place); }
 
 StaticText& Form::AddStaticText(std::string text, TwipsRect place) {
-  auto shown = std::make_unique<StaticText>(std::move(text), place);
-  StaticText& added = *shown;
-  controls_.push_back(std::move(shown));
-  return added;
+  return Add<StaticText>(std::move(text), place);
 }
+
+ListBox& Form::AddListBox(TwipsRect place) { return Add<ListBox>(place); }
+
+ComboBox& Form::AddComboBox(std::string text, TwipsRect place) { return Add<ComboBox>(std::move(text), place); }
 
 void Form::AddLabel(std::string caption, TwipsRect place, COLORREF color) {
   labels_.push_back({std::move(caption), place, color});
@@ -150,6 +151,35 @@ void Form::Show() {
   ShowWindow(window_, SW_SHOW);
   if (first_show && !last_focus_)
     if (WindowedControl* control = FirstFocusable()) control->SetFocus();
+}
+
+void Form::SetLeft(float left) {
+  place_.left = left;
+  MoveToPlace();
+}
+
+void Form::SetTop(float top) {
+  place_.top = top;
+  MoveToPlace();
+}
+
+void Form::MoveToPlace() {
+  if (!window_) return;
+  moving_ = true;
+  SetWindowPos(window_, nullptr, TwipsToPixelsX(place_.left), TwipsToPixelsY(place_.top), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  moving_ = false;
+}
+
+void Form::TakePlaceFromWindow() {
+  RECT r{};
+  if (moving_ || !window_ || !GetWindowRect(window_, &r)) return;
+  // Only a position that is not already the rounding of our twips is news: reading it back would
+  // otherwise lose the fractions of a pixel a caller set.
+  if (r.left != TwipsToPixelsX(place_.left)) place_.left = PixelsToTwipsX(r.left);
+  if (r.top != TwipsToPixelsY(place_.top)) place_.top = PixelsToTwipsY(r.top);
+  if (r.right - r.left != TwipsToPixelsX(place_.width)) place_.width = PixelsToTwipsX(r.right - r.left);
+  if (r.bottom - r.top != TwipsToPixelsY(place_.height)) place_.height = PixelsToTwipsY(r.bottom - r.top);
 }
 
 void Form::Hide() {
@@ -237,6 +267,9 @@ LRESULT Form::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       for (auto& control : controls_) control->Forget();
       window_ = nullptr;
       last_focus_ = nullptr;
+      break;
+    case WM_WINDOWPOSCHANGED:
+      TakePlaceFromWindow();
       break;
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT draws the whole client area

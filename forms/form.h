@@ -34,6 +34,8 @@ class Form {
   CommandButton& AddButton(std::string caption, TwipsRect place);
   TextBox& AddTextBox(std::string text, TwipsRect place);
   StaticText& AddStaticText(std::string text, TwipsRect place);
+  ListBox& AddListBox(TwipsRect place);
+  ComboBox& AddComboBox(std::string text, TwipsRect place);
   void AddLabel(std::string caption, TwipsRect place, COLORREF color);
   void AddImage(int bitmap_resource, float left, float top);
   // The icon resource shown for the window; the picture resource drawn at the client area's origin.
@@ -57,7 +59,16 @@ class Form {
   HWND Handle() const { return window_; }
   bool Loaded() const { return window_ != nullptr; }
   const std::string& Caption() const { return caption_; }
+  // The outer rectangle in twips. Setting Left or Top moves the window (when there is one) to the
+  // nearest pixel and keeps the twips as given, so steps of any size add up exactly; a move by the
+  // user or by Windows is read back from the window.
   const TwipsRect& Place() const { return place_; }
+  float Left() const { return place_.left; }
+  float Top() const { return place_.top; }
+  float Width() const { return place_.width; }
+  float Height() const { return place_.height; }
+  void SetLeft(float left);
+  void SetTop(float top);
 
   // Every form that has a window, in creation order.
   static std::vector<Form*> LoadedForms();
@@ -69,6 +80,10 @@ class Form {
   void Paint();
   void PressButtonOfCommand(WPARAM wparam, LPARAM lparam);
   WindowedControl* FirstFocusable() const;
+  template <class Control, class... Args>
+  Control& Add(Args&&... args);
+  void MoveToPlace();
+  void TakePlaceFromWindow();
 
   std::string caption_;
   TwipsRect place_;
@@ -83,6 +98,7 @@ class Form {
 
   HWND window_ = nullptr;
   HWND last_focus_ = nullptr;
+  bool moving_ = false;  // our own move: the window's pixels are a rounding of place_
   OwnedBitmap picture_;
   std::vector<OwnedBitmap> image_bitmaps_;
   HICON icon_ = nullptr;  // shared resource icon: never destroyed

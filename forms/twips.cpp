@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace forms {
@@ -25,7 +26,11 @@ const ScreenDpi& Dpi() {
   return dpi;
 }
 
-int ToPixels(float twips, int dpi) { return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / 1440.0)); }
+int ToPixels(float twips, int dpi) {
+  // Far beyond any screen: kept inside int so a form slid or set out there still converts.
+  const double pixels = std::clamp(static_cast<double>(twips) * dpi / 1440.0, -1e9, 1e9);
+  return static_cast<int>(std::lround(pixels));
+}
 
 }  // namespace
 
@@ -33,5 +38,8 @@ int TwipsToPixelsX(float twips) { return ToPixels(twips, Dpi().x); }
 int TwipsToPixelsY(float twips) { return ToPixels(twips, Dpi().y); }
 float PixelsToTwipsX(int pixels) { return static_cast<float>(pixels * 1440.0 / Dpi().x); }
 float PixelsToTwipsY(int pixels) { return static_cast<float>(pixels * 1440.0 / Dpi().y); }
+
+float ScreenWidthTwips() { return PixelsToTwipsX(GetSystemMetrics(SM_CXSCREEN)); }
+float ScreenHeightTwips() { return PixelsToTwipsY(GetSystemMetrics(SM_CYSCREEN)); }
 
 }  // namespace forms

@@ -13,4 +13,8 @@ int TwipsToPixelsY(float twips);
 float PixelsToTwipsX(int pixels);
 float PixelsToTwipsY(int pixels);
 
+// The primary screen's size.
+float ScreenWidthTwips();
+float ScreenHeightTwips();
+
 }  // namespace forms
