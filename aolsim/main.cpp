@@ -60,15 +60,15 @@ int main(int argc, char** argv) {
   options.translate_keys = true;
   options.activate_windows = true;
   aolsim::ClientCore client(options, events);
-  client.SetImBehaviour(im);
+  client.Ims().SetBehaviour(im);
   aolsim::MainFrameOptions frame;
   frame.enabled = !disable_main_frame;
-  if (client.CreateMainFrame(frame) == nullptr) {
+  if (client.Frame().Create(frame) == nullptr) {
     std::fprintf(stderr, "aolsim: cannot create the main frame\n");
     return 1;
   }
-  client.OpenWelcomeWindow("Guest");
-  if (chat_room) client.OpenChatRoom("Town Square - Lobby 1");
+  client.Frame().OpenWelcomeWindow("Guest");
+  if (chat_room) client.Rooms().Open("Town Square - Lobby 1");
   PrintLine("aolsim: ready");
   client.RunMessageLoop();
   return 0;

@@ -6,6 +6,8 @@
 #include <exception>
 #include <future>
 
+#include "aolsim/text_boxes.h"
+
 namespace aolsim {
 namespace {
 
@@ -67,7 +69,7 @@ StandInClient::StandInClient() {
 }
 
 StandInClient::~StandInClient() {
-  Run([this] { core_->DestroyAll(); });
+  OnClientThread([](ClientCore& core) { core.DestroyAll(); });
   PostThreadMessageA(thread_id_, WM_QUIT, 0, 0);
   thread_.join();
 }
@@ -94,124 +96,120 @@ void StandInClient::WaitUntilIdle() {
 }
 
 HWND StandInClient::CreateMainFrame(const MainFrameOptions& options) {
-  return Ask([&] { return core_->CreateMainFrame(options); });
+  return OnClientThread([&](ClientCore& core) { return core.Frame().Create(options); });
 }
 
 HWND StandInClient::MainFrame() {
-  return Ask([&] { return core_->MainFrame(); });
+  return OnClientThread([](ClientCore& core) { return core.Frame().Window(); });
 }
 
 HWND StandInClient::MdiClient() {
-  return Ask([&] { return core_->MdiClient(); });
+  return OnClientThread([](ClientCore& core) { return core.MdiClient(); });
 }
 
 HWND StandInClient::Toolbar() {
-  return Ask([&] { return core_->Toolbar(); });
+  return OnClientThread([](ClientCore& core) { return core.Frame().Toolbar(); });
 }
 
 HWND StandInClient::KeywordBox() {
-  return Ask([&] { return core_->KeywordBox(); });
+  return OnClientThread([](ClientCore& core) { return core.Frame().KeywordBox(); });
 }
 
 void StandInClient::EnableMainFrame(bool enabled) {
-  Run([&] {
-    if (core_->MainFrame() != nullptr) EnableWindow(core_->MainFrame(), enabled ? TRUE : FALSE);
+  OnClientThread([&](ClientCore& core) {
+    HWND frame = core.Frame().Window();
+    if (frame != nullptr) EnableWindow(frame, enabled ? TRUE : FALSE);
   });
 }
 
 bool StandInClient::IsMainFrameEnabled() {
-  return Ask([&] { return core_->MainFrame() != nullptr && IsWindowEnabled(core_->MainFrame()); });
-}
-
-HWND StandInClient::OpenChatRoom(const std::string& caption) {
-  return Ask([&] { return core_->OpenChatRoom(caption); });
-}
-
-HWND StandInClient::ChatTranscript(HWND room) {
-  return Ask([&] { return core_->ChatTranscript(room); });
-}
-
-HWND StandInClient::ChatInputBox(HWND room) {
-  return Ask([&] { return core_->ChatInputBox(room); });
-}
-
-std::vector<std::string> StandInClient::ChatLines(HWND room) {
-  return Ask([&] { return core_->ChatLines(room); });
-}
-
-HWND StandInClient::OpenWelcomeWindow(const std::string& name) {
-  return Ask([&] { return core_->OpenWelcomeWindow(name); });
-}
-
-HWND StandInClient::OpenSendImWindow(const std::string& name) {
-  return Ask([&] { return core_->OpenSendImWindow(name); });
-}
-
-void StandInClient::SetImBehaviour(ImBehaviour behaviour) {
-  Run([&] { core_->SetImBehaviour(behaviour); });
-}
-
-void StandInClient::SetSendImIconCount(int count) {
-  Run([&] { core_->SetSendImIconCount(count); });
+  return OnClientThread([](ClientCore& core) {
+    return core.Frame().Window() != nullptr && IsWindowEnabled(core.Frame().Window());
+  });
 }
 
 std::vector<std::string> StandInClient::Keywords() {
-  return Ask([&] { return core_->Keywords(); });
+  return OnClientThread([](ClientCore& core) { return core.Frame().Keywords(); });
+}
+
+HWND StandInClient::OpenWelcomeWindow(const std::string& name) {
+  return OnClientThread([&](ClientCore& core) { return core.Frame().OpenWelcomeWindow(name); });
+}
+
+HWND StandInClient::OpenChatRoom(const std::string& caption) {
+  return OnClientThread([&](ClientCore& core) { return core.Rooms().Open(caption); });
+}
+
+HWND StandInClient::ChatTranscript(HWND room) {
+  return OnClientThread([&](ClientCore& core) { return core.Rooms().Transcript(room); });
+}
+
+HWND StandInClient::ChatInputBox(HWND room) {
+  return OnClientThread([&](ClientCore& core) { return core.Rooms().InputBox(room); });
+}
+
+std::vector<std::string> StandInClient::ChatLines(HWND room) {
+  return OnClientThread([&](ClientCore& core) { return core.Rooms().Lines(room); });
+}
+
+HWND StandInClient::OpenSendImWindow(const std::string& name) {
+  return OnClientThread([&](ClientCore& core) { return core.Ims().Open(name); });
+}
+
+void StandInClient::SetImBehaviour(ImBehaviour behaviour) {
+  OnClientThread([&](ClientCore& core) { core.Ims().SetBehaviour(behaviour); });
+}
+
+void StandInClient::SetSendImIconCount(int count) {
+  OnClientThread([&](ClientCore& core) { core.Ims().SetIconCount(count); });
 }
 
 std::vector<SentIm> StandInClient::SentIms() {
-  return Ask([&] { return core_->SentIms(); });
+  return OnClientThread([](ClientCore& core) { return core.Ims().Sent(); });
 }
 
 HWND StandInClient::ShowMessageBox(const std::string& text, const std::vector<std::string>& buttons) {
-  return Ask([&] { return core_->ShowMessageBox(text, buttons); });
+  return OnClientThread([&](ClientCore& core) { return core.Boxes().Show(text, buttons); });
 }
 
 HWND StandInClient::FindMessageBox() {
-  return Ask([&] { return FindWindowA("#32770", "America Online"); });
+  return OnClientThread([](ClientCore&) { return FindWindowA("#32770", "America Online"); });
 }
 
 HWND StandInClient::AddAolChild(const WindowShape& shape) {
-  return Ask([&] { return core_->AddAolChild(shape); });
+  return OnClientThread([&](ClientCore& core) { return core.AddAolChild(shape); });
 }
 
 HWND StandInClient::AddTopLevel(const WindowShape& shape) {
-  return Ask([&] { return core_->Build(nullptr, shape); });
+  return OnClientThread([&](ClientCore& core) { return core.Build(nullptr, shape); });
 }
 
 HWND StandInClient::AddUnder(HWND parent, const WindowShape& shape) {
-  return Ask([&] { return core_->Build(parent, shape); });
+  return OnClientThread([&](ClientCore& core) { return core.Build(parent, shape); });
 }
 
 void StandInClient::SetListItems(HWND list, const std::vector<std::string>& items) {
-  Run([&] { core_->SetListItems(list, items); });
+  OnClientThread([&](ClientCore& core) { core.SetListItems(list, items); });
 }
 
 void StandInClient::SetText(HWND window, const std::string& text) {
-  Run([&] { SetWindowTextA(window, text.c_str()); });
+  OnClientThread([&](ClientCore&) { SetWindowTextA(window, text.c_str()); });
 }
 
 std::string StandInClient::Text(HWND window) {
-  std::string result;
-  Run([&] {
-    // A misreported length is only ever longer than the text, so the buffer holds it all.
-    const int length = GetWindowTextLengthA(window);
-    result.assign(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-    result.resize(static_cast<size_t>(GetWindowTextA(window, result.data(), length + 1)));
-  });
-  return result;
+  return OnClientThread([&](ClientCore&) { return TextOf(window); });
 }
 
 void StandInClient::MisreportTextLength(HWND control, int extra) {
-  Run([&] { core_->MisreportTextLength(control, extra); });
+  OnClientThread([&](ClientCore& core) { core.MisreportTextLength(control, extra); });
 }
 
 void StandInClient::ActivateAolChild(HWND child) {
-  Run([&] { core_->ActivateAolChild(child); });
+  OnClientThread([&](ClientCore& core) { core.ActivateAolChild(child); });
 }
 
 void StandInClient::CloseWindow(HWND window) {
-  Run([&] { core_->CloseWindow(window); });
+  OnClientThread([&](ClientCore& core) { core.CloseWindow(window); });
 }
 
 std::vector<RecordedMessage> StandInClient::Messages() { return core_->Log().All(); }

@@ -8,31 +8,38 @@
 //   ... the product sends WM_SETTEXT and WM_CHAR 13 to the room's second "RICHCNTL" ...
 //   EXPECT_EQ(client.ChatLines(room), std::vector<std::string>{"hello"});
 //
-// Every builder and query runs on the client's thread and returns when done. The windows it builds:
-// - main frame: "AOL Frame25" with "MDIClient" (MDI children are "AOL Child"; their child order is
-//   the Z order, the most recently opened or activated first) and "AOL Toolbar" > "_AOL_Toolbar" >
-//   { the "_AOL_Icon"s, "_AOL_Combobox" > "Edit" (the keyword box) }; MainFrameOptions leaves out
-//   levels to make broken trees.
-// - chat room: "AOL Child" holding, in this child order, "RICHCNTL" (transcript), "RICHCNTL"
-//   (input box), "_AOL_Listbox", "_AOL_Icon", "_AOL_Static". WM_CHAR 13 to the input box appends
-//   its text to the transcript as one line and empties the box.
-// - keyword box: WM_CHAR 13 submits its text (leading and trailing blanks dropped) to Keywords();
-//   "aol://9293:" + name opens a send-IM window for the name, unless ImBehaviour::kNeverOpen.
-// - send-IM window: "AOL Child" captioned "Send Instant Message" holding "_AOL_Edit" (the name),
-//   "_AOL_FontCombo", "RICHCNTL" (the message) and SetSendImIconCount "_AOL_Icon"s (10 unless set).
-//   WM_LBUTTONDOWN then WM_LBUTTONUP on the 9th icon sends (SentIms(), window closed) or refuses
-//   (message box shown, window left open), as SetImBehaviour says.
-// - message box: top-level "#32770" captioned "America Online", its "Button"s in order, then a
-//   "Static" with the text. WM_KEYDOWN then WM_KEYUP of VK_SPACE on a button closes it.
-// - WM_CLOSE closes any of the client's windows (MDI children through the MDI client).
-// - Text controls ("RICHCNTL", "_AOL_Edit", "Edit") answer WM_GETTEXTLENGTH and WM_GETTEXT;
-//   "_AOL_Listbox" answers the LB_ messages. MisreportTextLength makes one report more than it
-//   delivers.
+// Every builder and query runs on the client's thread and returns when done. What the client builds
+// and how it answers is in one file per kind of window:
+// - main_frame.h: "AOL Frame25" with "MDIClient" and "AOL Toolbar" > "_AOL_Toolbar" >
+//   { "_AOL_Icon"s, "_AOL_Combobox" > "Edit" (the keyword box) }; MainFrameOptions leaves out levels
+//   to make broken trees. Enter in the keyword box submits the keyword (blanks around it dropped) to Keywords().
+//   Also the "Welcome, NAME!" window.
+// - chat_rooms.h: rooms, their transcript and input box; Enter in the input box appends a line.
+// - im_windows.h: send-IM windows, opened by "aol://9293:" + name; the 9th icon sends or refuses.
+// - message_boxes.h: the "America Online" message box; a space press on a button closes it.
+// - client_core.h: what every window does. MDI children are "AOL Child"; their child order is the Z
+//   order, the most recently opened or activated first. WM_CLOSE closes any of the client's windows
+//   (MDI children through the MDI client). Text controls ("RICHCNTL", "_AOL_Edit", "Edit") answer
+//   WM_GETTEXTLENGTH and WM_GETTEXT; "_AOL_Listbox" answers the LB_ messages. MisreportTextLength
+//   makes one report more than it delivers.
 //
 // Recording: Messages() holds, in arrival order, every message that came from outside the client:
 // sent from another thread or process (Delivery::kSent) or posted to its queue (kPosted), with the
 // WM_SETTEXT text copied. What the client sends itself, and what Windows generates (WM_PAINT,
 // WM_TIMER, mouse moves), is left out. Builders and queries are not recorded.
+//
+// A new feature's test-facing calls belong in a small facade of its own beside it, built on
+// OnClientThread, so this class need not grow with every feature:
+//
+//   class StandInMail {  // aolsim/stand_in_mail.h
+//    public:
+//     explicit StandInMail(StandInClient& client) : client_(client) {}
+//     HWND OpenMailBox() {
+//       return client_.OnClientThread([](ClientCore& core) { return core.Mail().OpenBox(); });
+//     }
+//    private:
+//     StandInClient& client_;
+//   };
 //
 // Parallel test processes share one Wine desktop, and FindWindowA sees every process's windows: the
 // client's thread therefore joins the desktop of the thread that constructs it, so a test that
@@ -42,8 +49,11 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "aolsim/client_core.h"
@@ -105,15 +115,22 @@ class StandInClient {
 
   DWORD ThreadId() const { return thread_id_; }
 
+  // Runs work(ClientCore&) on the client's thread as the client's own doing, so nothing it sends
+  // the client's windows is recorded, and hands back its answer; what it throws is thrown here.
+  template <class Work>
+  auto OnClientThread(Work work) {
+    using Answer = std::remove_cvref_t<std::invoke_result_t<Work&, ClientCore&>>;
+    if constexpr (std::is_void_v<Answer>) {
+      Run([&] { work(*core_); });
+    } else {
+      std::optional<Answer> answer;
+      Run([&] { answer.emplace(work(*core_)); });
+      return std::move(*answer);
+    }
+  }
+
  private:
   void Run(const std::function<void()>& work);
-  // Runs a query on the client's thread and hands back its answer.
-  template <class Query>
-  auto Ask(Query query) {
-    decltype(query()) answer{};
-    Run([&] { answer = query(); });
-    return answer;
-  }
 
   std::thread thread_;
   DWORD thread_id_ = 0;

@@ -2,6 +2,7 @@
 // tell sent from posted exactly, or every product test built on it would prove nothing.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,21 @@ TEST_F(StandInClientTest, MainFrameCanBeDisabledAndEnabledFromOutside) {
   EXPECT_FALSE(client_.IsMainFrameEnabled());
   EnableWindow(FindWindowA("AOL Frame25", nullptr), TRUE);
   EXPECT_TRUE(client_.IsMainFrameEnabled());
+}
+
+// Feature facades build on this: their work must run on the client's thread, unrecorded, with its
+// answer and its failure reaching the test.
+TEST_F(StandInClientTest, WorkHandedToTheClientThreadAnswersUnrecordedAndThrowsToTheCaller) {
+  HWND room = client_.OpenChatRoom("Lobby");
+  const DWORD thread = client_.OnClientThread([&](ClientCore& core) {
+    SendMessageA(core.Rooms().InputBox(room), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("typed"));
+    return GetCurrentThreadId();
+  });
+  EXPECT_EQ(thread, client_.ThreadId());
+  EXPECT_EQ(client_.Text(client_.ChatInputBox(room)), "typed");
+  EXPECT_THROW(client_.OnClientThread([](ClientCore&) { throw std::runtime_error("refused"); }),
+               std::runtime_error);
+  EXPECT_TRUE(SequenceMatches(client_.Messages(), std::vector<ExpectedMessage>{}));
 }
 
 TEST(StandInClientBrokenTree, LevelsLeftOutAreMissing) {

@@ -236,9 +236,9 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   };
   aolsim::ClientCore client({}, events);
-  if (!client.CreateMainFrame({})) return Fail("cannot create the stand-in's main frame"), 1;
-  client.OpenWelcomeWindow("Guest");
-  client.OpenChatRoom("Town Square - Lobby 1");
+  if (!client.Frame().Create({})) return Fail("cannot create the stand-in's main frame"), 1;
+  client.Frame().OpenWelcomeWindow("Guest");
+  client.Rooms().Open("Town Square - Lobby 1");
 
   bool ok = false;
   const DWORD client_thread = GetCurrentThreadId();

@@ -1,0 +1,49 @@
+// A space press is a key down and key up on the same button, as the product sends it; a key up
+// alone does nothing.
+#include "aolsim/message_boxes.h"
+
+#include "aolsim/client_core.h"
+
+namespace aolsim {
+
+HWND MessageBoxes::Show(const std::string& text, const std::vector<std::string>& buttons) {
+  InternalWork internal(core_);
+  HWND box = core_.Create(nullptr, "#32770", "America Online", WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                          Place(300, 250, 320, 150), this);
+  if (box == nullptr) return nullptr;
+  int x = 10;
+  int id = IDOK;
+  for (const std::string& caption : buttons) {
+    HWND button = core_.Create(box, "Button", caption, WS_TABSTOP | BS_PUSHBUTTON,
+                               Place(x, 80, 80, 26), this);
+    SetWindowLongPtrA(button, GWLP_ID, id++);
+    if (button != nullptr) buttons_[button] = Button{box, false};
+    x += 90;
+  }
+  core_.Create(box, "Static", text, SS_LEFT, Place(10, 10, 290, 60));
+  core_.ShowTopLevel(box);
+  return box;
+}
+
+std::optional<LRESULT> MessageBoxes::Handle(HWND window, UINT message, WPARAM wparam, LPARAM) {
+  auto found = buttons_.find(window);
+  if (found == buttons_.end()) {
+    // The box itself, a person clicking one of its buttons.
+    if (message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) {
+      DestroyWindow(window);
+      return 0;
+    }
+    return std::nullopt;
+  }
+  if (message == WM_KEYDOWN && wparam == VK_SPACE) {
+    found->second.space_down = true;
+    return 0;
+  }
+  if (message == WM_KEYUP && wparam == VK_SPACE) {
+    if (found->second.space_down) DestroyWindow(found->second.box);
+    return 0;
+  }
+  return std::nullopt;
+}
+
+}  // namespace aolsim

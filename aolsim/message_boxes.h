@@ -1,0 +1,37 @@
+// The client's own message box: top-level "#32770" captioned "America Online", one "Button" per
+// caption (in order, ids from IDOK up) and then a "Static" with the text. WM_KEYDOWN then WM_KEYUP
+// of VK_SPACE on a button closes it, as does a person clicking one (BN_CLICKED).
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "aolsim/client_feature.h"
+
+namespace aolsim {
+
+class ClientCore;
+
+class MessageBoxes : public ClientFeature {
+ public:
+  explicit MessageBoxes(ClientCore& core) : core_(core) {}
+
+  HWND Show(const std::string& text, const std::vector<std::string>& buttons);
+
+  std::optional<LRESULT> Handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;
+  void Forget(HWND window) override { buttons_.erase(window); }
+
+ private:
+  struct Button {
+    HWND box = nullptr;
+    bool space_down = false;
+  };
+
+  ClientCore& core_;
+  std::map<HWND, Button> buttons_;  // the boxes themselves are this feature's other windows
+};
+
+}  // namespace aolsim
