@@ -123,6 +123,13 @@ TEST_F(Forms, ShowingAShownFormBringsItToTheFrontAndActivatesIt) {
   EXPECT_EQ(GetAncestor(WindowFromPoint(overlap), GA_ROOT), first.Handle());
   EXPECT_EQ(GetActiveWindow(), first.Handle());
   EXPECT_TRUE(GetWindowLongPtrA(first.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);  // still topmost
+
+  // A hidden form shown again comes to the front as well.
+  first.Hide();
+  SetWindowPos(second.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  first.Show();
+  EXPECT_EQ(GetAncestor(WindowFromPoint(overlap), GA_ROOT), first.Handle());
+  EXPECT_EQ(GetActiveWindow(), first.Handle());
 }
 
 TEST_F(Forms, ControlsKeepTheirStateAcrossUnloadAndFollowTabOrder) {
