@@ -1,16 +1,6 @@
 #include "aolcore/window_primitives.h"
 
-#include <vector>
-
-namespace {
-
-// Foreign windows report lengths that do not match what they deliver, so a read's buffer is never
-// sized by the report alone: the result keeps exactly the reported length, the buffer has slack.
-constexpr size_t kReadSlack = 1024;
-
-size_t ReportedLength(LRESULT length) { return length > 0 ? static_cast<size_t>(length) : 0; }
-
-}  // namespace
+#include "aolcore/foreign_text_buffer.h"
 
 void HideWindowByHandle(HWND window) {
   if (window) ShowWindow(window, SW_HIDE);
@@ -56,30 +46,28 @@ void SendSpacePressToWindow(HWND window) { DeliverKeyPress(window, VK_SPACE, Mes
 
 std::string ReadWindowCaption(HWND window) {
   if (!window) return "";
-  const size_t n = ReportedLength(GetWindowTextLengthA(window));
-  std::vector<char> buffer(n + 1 + kReadSlack, '\0');
-  GetWindowTextA(window, buffer.data(), static_cast<int>(n + 1));
-  return std::string(buffer.data(), n);
+  ForeignTextBuffer buffer(GetWindowTextLengthA(window));
+  GetWindowTextA(window, buffer.Data(), static_cast<int>(buffer.Room()));
+  return buffer.Text();
 }
 
 std::string ReadWindowText(HWND window) {
   if (!window) return "";
-  const size_t n = ReportedLength(SendMessageA(window, WM_GETTEXTLENGTH, 0, 0));
-  std::vector<char> buffer(n + 1 + kReadSlack, '\0');
-  SendMessageA(window, WM_GETTEXT, n + 1, reinterpret_cast<LPARAM>(buffer.data()));
-  return std::string(buffer.data(), n);
+  ForeignTextBuffer buffer(SendMessageA(window, WM_GETTEXTLENGTH, 0, 0));
+  SendMessageA(window, WM_GETTEXT, buffer.Room(), reinterpret_cast<LPARAM>(buffer.Data()));
+  return buffer.Text();
 }
 
 std::string ReadFirstListItemText(HWND list) {
   if (!list) return "";
   const LRESULT length = SendMessageA(list, LB_GETTEXTLEN, 0, 0);
   if (length < 0) return "";
-  const size_t n = static_cast<size_t>(length);
-  // LB_GETTEXT takes no buffer size, so the slack is all that stands between a list whose item
-  // grew since the length answer and our heap.
-  std::vector<char> buffer(n + 1 + kReadSlack, '\0');
-  SendMessageA(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(buffer.data()));
-  return std::string(buffer.data(), n);
+  ForeignTextBuffer buffer(length);
+  // LB_GETTEXT takes no buffer size: the list writes the whole item, so an item longer than any
+  // buffer we would make is not read at all.
+  if (!buffer.HoldsReport()) return "";
+  SendMessageA(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(buffer.Data()));
+  return buffer.Text();
 }
 
 void SetFormTopmost(HWND form) {

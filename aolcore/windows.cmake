@@ -1,5 +1,5 @@
 # The parts of the core that drive the chat client's windows (Windows only).
-add_library(aolcore STATIC pause.cpp window_primitives.cpp window_finders.cpp client_input.cpp)
+add_library(aolcore STATIC pause.cpp foreign_text_buffer.cpp window_primitives.cpp window_finders.cpp client_input.cpp)
 target_link_libraries(aolcore PUBLIC aolcore_text forms larkidle_options)
 
 larkidle_test(aolcore_pause_test tests/pause_test.cpp LIBS aolcore)

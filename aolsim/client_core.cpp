@@ -118,6 +118,11 @@ LRESULT ClientCore::Behave(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
       const int extra = record.extra_length;
       return CallBase(hwnd, message, wparam, lparam) + extra;
     }
+    case LB_GETTEXTLEN: {
+      const int extra = record.extra_length;
+      const LRESULT length = CallBase(hwnd, message, wparam, lparam);
+      return length < 0 ? length : length + extra;  // a missing item stays LB_ERR
+    }
     case WM_NCDESTROY: {
       const LRESULT result = CallBase(hwnd, message, wparam, lparam);
       Forget(hwnd);

@@ -21,7 +21,8 @@
 //   order, the most recently opened or activated first. WM_CLOSE closes any of the client's windows
 //   (MDI children through the MDI client). Text controls ("RICHCNTL", "_AOL_Edit", "Edit") answer
 //   WM_GETTEXTLENGTH and WM_GETTEXT; "_AOL_Listbox" answers the LB_ messages. MisreportTextLength
-//   makes one report more than it delivers.
+//   makes one report more than it delivers: a text control's WM_GETTEXTLENGTH, a list's
+//   LB_GETTEXTLEN of every item it has.
 //
 // Recording: Messages() holds, in arrival order, every message that came from outside the client:
 // sent from another thread or process (Delivery::kSent) or posted to its queue (kPosted), with the

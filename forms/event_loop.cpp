@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "forms/clock.h"
 #include "forms/timer.h"
@@ -12,7 +13,18 @@
 namespace forms {
 namespace {
 
-MessageFilter g_filter = nullptr;
+std::vector<MessageFilter>& Filters() {
+  static std::vector<MessageFilter> filters;
+  return filters;
+}
+
+// A filter may dispatch the message and so run a handler that adds a filter: the list is read by
+// index, never through iterators that the addition would invalidate.
+bool Filtered(MSG& msg) {
+  for (size_t i = 0; i < Filters().size(); ++i)
+    if (Filters()[i](msg)) return true;
+  return false;
+}
 
 bool MessagePending() {
   MSG msg;
@@ -21,14 +33,17 @@ bool MessagePending() {
 
 }  // namespace
 
-void SetMessageFilter(MessageFilter filter) { g_filter = filter; }
+void AddMessageFilter(MessageFilter filter) {
+  auto& filters = Filters();
+  if (std::find(filters.begin(), filters.end(), filter) == filters.end()) filters.push_back(filter);
+}
 
 void DoEvents() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
     // The program ends through EndProgram, never through WM_QUIT, so a stray quit is dropped.
     if (msg.message == WM_QUIT) continue;
-    if (g_filter && g_filter(msg)) continue;
+    if (Filtered(msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }

@@ -8,10 +8,11 @@
 
 namespace forms {
 
-// A hook that sees each message before it is dispatched and may take it (returns true), such as
-// dialog-style keyboard navigation between a form's controls.
+// Hooks that see each message before it is dispatched and may take it (return true), such as
+// dialog-style keyboard navigation between a form's controls. They are asked in the order added
+// until one takes the message; adding one that is there already does nothing.
 using MessageFilter = bool (*)(MSG& msg);
-void SetMessageFilter(MessageFilter filter);
+void AddMessageFilter(MessageFilter filter);
 
 // Runs what is pending now and returns; never waits.
 void DoEvents();

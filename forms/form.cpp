@@ -45,7 +45,7 @@ void RegisterFormClass() {
     return RegisterClassExA(&wc) != 0;
   }();
   (void)registered;
-  SetMessageFilter(&DialogKeys);
+  AddMessageFilter(&DialogKeys);
 }
 
 OwnedBitmap LoadBitmapResource(int id) {
@@ -148,7 +148,13 @@ void Form::Show() {
     if (!window_) return;  // the load handler may have unloaded the form again
   }
   const bool first_show = !IsWindowVisible(window_);
-  ShowWindow(window_, SW_SHOW);
+  if (first_show) {
+    ShowWindow(window_, SW_SHOW);
+  } else {
+    // Showing a form that is already shown brings it to the front and activates it: another window
+    // of the program may lie over it by now (both forms of the program are topmost).
+    SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  }
   if (first_show && !last_focus_)
     if (WindowedControl* control = FirstFocusable()) control->SetFocus();
 }

@@ -50,7 +50,7 @@ class Form {
   void OnClose(std::function<void()> handler) { on_close_ = std::move(handler); }
 
   // Creates the window and runs the load handler on the first show (and the first after Unload),
-  // then shows the window and activates it.
+  // then shows the window, or brings it to the front when it is shown already, and activates it.
   void Show();
   void Hide();
   // Destroys the window; the controls keep their texts and states for a later Show.

@@ -10,11 +10,19 @@
 
 namespace {
 
+// The pressed button hands the focus to the other one before it is disabled, so that the next
+// Space or Enter works the other button; a disabled button passes the focus on in tab order, which
+// would land it on "Exit".
+void SwapButtons(forms::CommandButton& pressed, forms::CommandButton& other) {
+  other.SetEnabled(true);
+  if (GetFocus() == pressed.Handle()) other.SetFocus();
+  pressed.SetEnabled(false);
+}
+
 void StartIdle(Form3& w) {
   // The timer first: should posting be slow, the loop may begin inside one of the pauses below.
   w.Timer1.SetEnabled(true);
-  w.Command1.SetEnabled(false);
-  w.Command2.SetEnabled(true);
+  SwapButtons(w.Command1, w.Command2);
   SendChatLine("-=LaRk Idle=-");
   PauseWholeSeconds(0);
   SendChatLine("-=Going Idle=-");
@@ -25,8 +33,7 @@ void StartIdle(Form3& w) {
 
 void StopIdle(Form3& w) {
   w.Timer1.SetEnabled(false);
-  w.Command2.SetEnabled(false);
-  w.Command1.SetEnabled(true);
+  SwapButtons(w.Command2, w.Command1);
   SendChatLine("-=LaRk Idle=-");
   SendChatLine("-=Was idle for " + w.Text2.Text() + " minutes=-");
   w.Text2.SetText("0");

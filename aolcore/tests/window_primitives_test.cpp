@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
+#include "aolcore/foreign_text_buffer.h"
 #include "client_fixture.h"
 
 namespace {
@@ -77,6 +79,30 @@ TEST_F(PrimitivesTest, FirstListItem) {
   EXPECT_TRUE(aolsim::OnlyMessage(client_.MessagesTo(list_), LB_GETTEXT).empty());
   client_.SetListItems(list_, {"short", "a much longer second item"});
   EXPECT_EQ(ReadFirstListItemText(list_), "short");
+  client_.MisreportTextLength(list_, 2);
+  EXPECT_EQ(ReadFirstListItemText(list_), "short\0\0"s);
+}
+
+// A length report near 2^31 cannot be allocated in a 32-bit process. Up to the longest text a read
+// makes room for the exact-length rule holds; beyond it a read gives what the control delivered,
+// and a list item, whose read takes no buffer size, is not read at all.
+TEST_F(PrimitivesTest, AHugeLengthReportGivesWhatWasDelivered) {
+  const int huge = std::numeric_limits<int>::max() - 64;
+  client_.SetText(text_, "8 chars!");
+  client_.MisreportTextLength(text_, static_cast<int>(kLongestForeignText) - 8);
+  EXPECT_EQ(ReadWindowText(text_), "8 chars!" + std::string(kLongestForeignText - 8, '\0'));
+  client_.MisreportTextLength(text_, static_cast<int>(kLongestForeignText) - 7);
+  EXPECT_EQ(ReadWindowText(text_), "8 chars!");
+  client_.MisreportTextLength(text_, huge);
+  EXPECT_EQ(ReadWindowText(text_), "8 chars!");
+  client_.MisreportTextLength(window_, huge);
+  EXPECT_EQ(ReadWindowCaption(window_), "Some Window");
+
+  client_.SetListItems(list_, {"short"});
+  client_.MisreportTextLength(list_, huge);
+  client_.ClearMessages();
+  EXPECT_EQ(ReadFirstListItemText(list_), "");
+  EXPECT_TRUE(aolsim::OnlyMessage(client_.MessagesTo(list_), LB_GETTEXT).empty());
 }
 
 TEST_F(PrimitivesTest, HideShowAndTopmost) {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "aolsim/private_desktop.h"
 #include "forms/clock.h"
@@ -106,6 +107,31 @@ TEST_F(Forms, FirstShowCreatesTheWindowAndRunsLoadBeforeItAppears) {
   EXPECT_EQ(loads, 2);
 }
 
+// Both forms topmost and overlapping, as the program's two windows are: showing the one beneath
+// again brings it to the front and activates it.
+TEST_F(Forms, ShowingAShownFormBringsItToTheFrontAndActivatesIt) {
+  forms::Form first("first", {1500, 1500, 3000, 1500}, forms::BorderStyle::kFixedSingle);
+  forms::Form second("second", {2250, 1875, 3000, 1500}, forms::BorderStyle::kNone);
+  first.Show();
+  second.Show();
+  for (forms::Form* form : {&first, &second})
+    SetWindowPos(form->Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  const POINT overlap{200, 160};  // inside both
+  ASSERT_EQ(GetAncestor(WindowFromPoint(overlap), GA_ROOT), second.Handle());
+
+  first.Show();
+  EXPECT_EQ(GetAncestor(WindowFromPoint(overlap), GA_ROOT), first.Handle());
+  EXPECT_EQ(GetActiveWindow(), first.Handle());
+  EXPECT_TRUE(GetWindowLongPtrA(first.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);  // still topmost
+
+  // A hidden form shown again comes to the front as well.
+  first.Hide();
+  SetWindowPos(second.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  first.Show();
+  EXPECT_EQ(GetAncestor(WindowFromPoint(overlap), GA_ROOT), first.Handle());
+  EXPECT_EQ(GetActiveWindow(), first.Handle());
+}
+
 TEST_F(Forms, ControlsKeepTheirStateAcrossUnloadAndFollowTabOrder) {
   forms::Form form("f", {0, 0, 5325, 1275}, forms::BorderStyle::kFixedSingle);
   forms::TextBox& reason = form.AddTextBox("", {840, 120, 3975, 375});
@@ -169,37 +195,106 @@ TEST_F(Forms, PostedClicksRunInTheYieldAndOnlyOnEnabledButtons) {
   EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(Forms, MessageBoxIsModalCaptionedWithTheTitleAndWaitsOnTheInjectedClock) {
+// The box is a Windows dialog box ("#32770") as any program's message box is, which assistive
+// software and automation look for; its loop is the program's yield, on the injected clock.
+TEST_F(Forms, MessageBoxIsAModalDialogCaptionedWithTheTitleAboveTheTopmostForms) {
   forms::SetProgramTitle("LARKID~1");
   forms::Form owner("owner", {0, 0, 3000, 1500}, forms::BorderStyle::kNone);
   forms::CommandButton& button = owner.AddButton("Upchat", {0, 0, 1200, 400});
-  bool owner_enabled_while_open = true;
+  bool owner_enabled_while_open = true, above_owner = false, topmost = false;
   std::string text_seen;
+  std::vector<std::string> buttons;
+  HWND focus = nullptr, ok = nullptr;
+  LONG_PTR ok_style = 0;
+  int ok_id = 0;
   bool returned = false;
   button.OnClick([&] {
     forms::ShowMessageBox("Error: Cannot find window");
     returned = true;
   });
   owner.Show();
+  SetWindowPos(owner.Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 
   clock.At(30.0, [&] {
-    const HWND box = FindWindowA("LarkIdleForm", "LARKID~1");
+    const HWND box = FindWindowA("#32770", "LARKID~1");
     ASSERT_NE(box, nullptr);
     owner_enabled_while_open = IsWindowEnabled(owner.Handle()) != FALSE;
+    topmost = (GetWindowLongPtrA(box, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    for (HWND w = GetWindow(box, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT)) above_owner |= w == owner.Handle();
     char shown[64] = {};
     GetWindowTextA(FindWindowExA(box, nullptr, "Static", nullptr), shown, sizeof shown);
     text_seen = shown;
-    const HWND ok = FindWindowExA(box, nullptr, "Button", "OK");
-    ASSERT_NE(ok, nullptr);
+    for (HWND b = FindWindowExA(box, nullptr, "Button", nullptr); b; b = FindWindowExA(box, b, "Button", nullptr)) {
+      GetWindowTextA(b, shown, sizeof shown);
+      buttons.push_back(shown);
+    }
+    ok = FindWindowExA(box, nullptr, "Button", "OK");
+    ok_style = GetWindowLongPtrA(ok, GWL_STYLE);
+    ok_id = GetDlgCtrlID(ok);
+    focus = GetFocus();
     PostMessageA(ok, BM_CLICK, 0, 0);
   });
   PostMessageA(button.Handle(), BM_CLICK, 0, 0);
   RunUntil(returned);
   EXPECT_DOUBLE_EQ(clock.Now(), 30.0);  // the box stayed open until the click, on virtual time
   EXPECT_FALSE(owner_enabled_while_open);
+  EXPECT_TRUE(topmost);
+  EXPECT_TRUE(above_owner);
   EXPECT_EQ(text_seen, "Error: Cannot find window");
+  EXPECT_EQ(buttons, std::vector<std::string>{"OK"});
+  EXPECT_EQ(ok_id, IDOK);
+  EXPECT_EQ(ok_style & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+  EXPECT_EQ(focus, ok);
   EXPECT_TRUE(IsWindowEnabled(owner.Handle()));
-  EXPECT_EQ(FindWindowA("LarkIdleForm", "LARKID~1"), nullptr);
+  EXPECT_EQ(FindWindowA("#32770", "LARKID~1"), nullptr);
+}
+
+// Enter, Escape and Space on OK answer the box as in any message box, and so does its close box.
+TEST_F(Forms, MessageBoxClosesOnEnterEscapeSpaceAndItsCloseBox) {
+  forms::SetProgramTitle("LARKID~1");
+  forms::Form owner("owner", {0, 0, 3000, 1500}, forms::BorderStyle::kNone);
+  forms::CommandButton& button = owner.AddButton("Upchat", {0, 0, 1200, 400});
+  int returns = 0;
+  button.OnClick([&] {
+    forms::ShowMessageBox("Error: Cannot find window");
+    ++returns;
+  });
+  owner.Show();
+
+  struct Answer {
+    const char* what;
+    UINT message;
+    WPARAM wparam;
+  };
+  const Answer answers[] = {{"Enter", WM_KEYDOWN, VK_RETURN},
+                            {"Escape", WM_KEYDOWN, VK_ESCAPE},
+                            {"Space", WM_KEYDOWN, VK_SPACE},
+                            {"close box", WM_SYSCOMMAND, SC_CLOSE}};
+  double at = 10.0;
+  for (const Answer& answer : answers) {
+    SCOPED_TRACE(answer.what);
+    const int before = returns;
+    bool open = false;
+    clock.At(at, [&] { PostMessageA(button.Handle(), BM_CLICK, 0, 0); });
+    clock.At(at + 1.0, [&] {
+      const HWND box = FindWindowA("#32770", "LARKID~1");
+      open = box != nullptr;
+      if (answer.message == WM_SYSCOMMAND) {
+        PostMessageA(box, WM_SYSCOMMAND, SC_CLOSE, 0);
+      } else {
+        PostMessageA(GetFocus(), WM_KEYDOWN, answer.wparam, 0);
+        PostMessageA(GetFocus(), WM_KEYUP, answer.wparam, 0);
+      }
+    });
+    bool done = false;
+    clock.At(at + 2.0, [&] { done = true; });
+    RunUntil(done);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(returns, before + 1);
+    EXPECT_EQ(FindWindowA("#32770", "LARKID~1"), nullptr);
+    EXPECT_TRUE(IsWindowEnabled(owner.Handle()));
+    at += 10.0;
+  }
 }
 
 TEST_F(Forms, EndProgramEndsAtOnceFromNestedHandlers) {

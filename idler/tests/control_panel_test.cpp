@@ -47,6 +47,9 @@ RECT OuterRect(HWND window) {
   return r;
 }
 
+// The message box is a Windows dialog box, captioned with the program's title.
+HWND ErrorBox() { return FindWindowA("#32770", "LARKID~1"); }
+
 int CountIdleWindows() {
   int count = 0;
   for (HWND w = FindWindowExA(nullptr, nullptr, "LarkIdleForm", "Lark Idle"); w;
@@ -142,7 +145,7 @@ TEST_F(ControlPanel, UpchatEnablesADisabledMainFrameAndShowsNoMessage) {
   Launch();
   bool box_seen = true;
   ClickAt(10.0, Panel().Command4);
-  At(10.5, [&] { box_seen = FindWindowA("LarkIdleForm", "LARKID~1") != nullptr; });
+  At(10.5, [&] { box_seen = ErrorBox() != nullptr; });
   RunUntil(20.0);
   EXPECT_TRUE(client_.IsMainFrameEnabled());
   EXPECT_FALSE(box_seen);
@@ -159,7 +162,7 @@ TEST_F(ControlPanel, UpchatWithoutAClientShowsTheErrorBoxUntilItIsClosed) {
   Panel().Command1.OnClick([&] { returned_at = clock_.Now(); });
   ClickAt(10.0, Panel().Command4);
   At(20.0, [&] {
-    const HWND box = FindWindowA("LarkIdleForm", "LARKID~1");
+    const HWND box = ErrorBox();
     ASSERT_NE(box, nullptr);
     char shown[64] = {};
     GetWindowTextA(FindWindowExA(box, nullptr, "Static", nullptr), shown, sizeof shown);
@@ -177,7 +180,7 @@ TEST_F(ControlPanel, UpchatWithoutAClientShowsTheErrorBoxUntilItIsClosed) {
   EXPECT_EQ(buttons, std::vector<std::string>{"OK"});
   EXPECT_FALSE(panel_enabled_meanwhile);
   EXPECT_EQ(returned_at, 25.0);
-  EXPECT_EQ(FindWindowA("LarkIdleForm", "LARKID~1"), nullptr);
+  EXPECT_EQ(ErrorBox(), nullptr);
 }
 
 TEST_F(ControlPanel, IdlerShowsOneIdleWindowHoweverOftenPressed) {
@@ -192,12 +195,42 @@ TEST_F(ControlPanel, IdlerShowsOneIdleWindowHoweverOftenPressed) {
   EXPECT_TRUE(IsWindowVisible(Idle().form.Handle()));
 }
 
+// Both windows are topmost and overlap where they stand: "Stop" lies wholly under the panel. Once
+// the user has clicked the panel, "Idler" brings the idle window back over it.
+TEST_F(ControlPanel, IdlerBringsTheIdleWindowBackOverThePanel) {
+  OpenClient();
+  Launch();
+  HWND under_stop_before = nullptr, under_stop_after = nullptr, active_after = nullptr;
+  const auto top_level_under_stop = [this] {
+    RECT stop{};
+    GetWindowRect(Idle().Command2.Handle(), &stop);
+    return GetAncestor(WindowFromPoint({(stop.left + stop.right) / 2, (stop.top + stop.bottom) / 2}), GA_ROOT);
+  };
+  ClickAt(5.0, Panel().Command1);
+  At(6.0, [&] {
+    // A click on the panel activates and raises it; under the null driver activation alone does not
+    // raise, so the raise is done here as Windows would do it.
+    SetForegroundWindow(Panel().form.Handle());
+    SetWindowPos(Panel().form.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    under_stop_before = top_level_under_stop();
+  });
+  ClickAt(7.0, Panel().Command1);
+  At(8.0, [&] {
+    under_stop_after = top_level_under_stop();
+    active_after = GetActiveWindow();
+  });
+  RunUntil(10.0);
+  EXPECT_EQ(under_stop_before, Panel().form.Handle());
+  EXPECT_EQ(under_stop_after, Idle().form.Handle());
+  EXPECT_EQ(active_after, Idle().form.Handle());
+}
+
 TEST_F(ControlPanel, WithoutAnyClientIdleStillCountsAndNothingHangs) {
   Launch();
   StartIdleAt(10.0, "lunch");
   ClickAt(80.0, Idle().Command2);
   ClickAt(90.0, Panel().Command4);  // the error box, closed a second later
-  At(91.0, [] { PostMessageA(FindWindowExA(FindWindowA("LarkIdleForm", "LARKID~1"), nullptr, "Button", "OK"), BM_CLICK, 0, 0); });
+  At(91.0, [] { PostMessageA(FindWindowExA(ErrorBox(), nullptr, "Button", "OK"), BM_CLICK, 0, 0); });
   RunUntil(300.0);
   EXPECT_EQ(Idle().Text2.Text(), "1");  // the block after Stop counted on from "0"
   EXPECT_FALSE(Idle().Timer1.Enabled());
@@ -211,7 +244,7 @@ TEST_F(ControlPanel, AnOpenErrorBoxHoldsTheStatusLoopBackUntilItIsClosed) {
   ClickAt(70.0, Panel().Command4);  // no client: the error box, inside the first pass's pause
   At(90.0, [&] {
     count_while_open = Idle().Text2.Text();  // the pause ran out at 73.8, but the box is open
-    PostMessageA(FindWindowExA(FindWindowA("LarkIdleForm", "LARKID~1"), nullptr, "Button", "OK"), BM_CLICK, 0, 0);
+    PostMessageA(FindWindowExA(ErrorBox(), nullptr, "Button", "OK"), BM_CLICK, 0, 0);
   });
   At(90.5, [&] { count_after = Idle().Text2.Text(); });
   ClickAt(100.0, Idle().Command2);
@@ -229,11 +262,10 @@ TEST_F(ControlPanel, ClosingTheErrorBoxFreesTheFormsEvenWithTheStatusLoopRunning
   StartIdleAt(10.0, "lunch");
   ClickAt(10.5, Panel().Command4);  // no client: the error box, before the first timer event
   At(12.0, [] {
-    PostMessageA(FindWindowExA(FindWindowA("LarkIdleForm", "LARKID~1"), nullptr, "Button", "OK"), BM_CLICK, 0, 0);
+    PostMessageA(FindWindowExA(ErrorBox(), nullptr, "Button", "OK"), BM_CLICK, 0, 0);
   });
   At(13.0, [&] {
-    const HWND box = FindWindowA("LarkIdleForm", "LARKID~1");
-    box_gone = box == nullptr || !IsWindowVisible(box);
+    box_gone = ErrorBox() == nullptr;
     idle_window_usable = IsWindowEnabled(Idle().form.Handle()) && IsWindowEnabled(Panel().form.Handle());
   });
   ClickAt(20.0, Idle().Command2);

@@ -66,17 +66,23 @@ TEST_F(Program, UpchatGivesADisabledMainFrameItsInputBack) {
   ASSERT_TRUE(WaitForLines(2));
   Press(FindButton(panel, "Upchat"));
   EXPECT_TRUE(WaitUntil([&] { return client_.IsMainFrameEnabled(); }));
-  EXPECT_EQ(FindForm("LARKID~1"), nullptr);
+  EXPECT_EQ(FindWindowA("#32770", "LARKID~1"), nullptr);
 }
 
 TEST_F(Program, UpchatWithoutAClientShowsTheErrorBoxAndTheProgramGoesOn) {
   const HWND panel = StartProgram();
   Press(FindButton(panel, "Upchat"));
   HWND box = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (box = FindForm("LARKID~1")) != nullptr && IsWindowVisible(box); }));
+  ASSERT_TRUE(WaitUntil([&] { return (box = FindWindowA("#32770", "LARKID~1")) != nullptr && IsWindowVisible(box); }));
   EXPECT_EQ(TextOf(FindWindowExA(box, nullptr, "Static", nullptr)), "Error: Cannot find window");
-  Press(FindButton(box, "OK"));
-  EXPECT_TRUE(WaitUntil([&] { return FindForm("LARKID~1") == nullptr; }));
+  // OK has the keyboard focus, and Enter answers the box, as in any message box.
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(box, nullptr), &gui));
+  EXPECT_EQ(gui.hwndFocus, FindButton(box, "OK"));
+  PostMessageA(gui.hwndFocus, WM_KEYDOWN, VK_RETURN, 0);
+  PostMessageA(gui.hwndFocus, WM_KEYUP, VK_RETURN, 0);
+  EXPECT_TRUE(WaitUntil([&] { return FindWindowA("#32770", "LARKID~1") == nullptr; }));
   Press(FindButton(panel, "Exit"));
   EXPECT_EQ(program_->WaitForEnd(15000), 0);
 }

@@ -38,6 +38,43 @@ TEST_F(IdleWindow, StartPostsThenABlockAbout64SecondsLaterAndEvery63SecondsAfter
   EXPECT_FALSE(Idle().Timer1.Enabled());
 }
 
+// The focus follows each press to the other button, so the next Space works that one, never
+// "Exit" (which would hide the window instead of stopping idle).
+TEST_F(IdleWindow, AfterStartTheFocusIsOnStopAndAfterStopOnStart) {
+  OpenClient();
+  Launch();
+  HWND after_start = nullptr, after_space = nullptr, after_second_space = nullptr;
+  Buttons after_space_buttons, after_second_space_buttons;
+  const auto press_space_on_focus = [] {
+    PostMessageA(GetFocus(), WM_KEYDOWN, VK_SPACE, 0);
+    PostMessageA(GetFocus(), WM_KEYUP, VK_SPACE, 0);
+  };
+  StartIdleAt(10.0, "lunch");
+  At(10.25, [&] {
+    after_start = GetFocus();
+    press_space_on_focus();
+  });
+  At(11.0, [&] {
+    after_space = GetFocus();
+    after_space_buttons = {Idle().Command1.Enabled(), Idle().Command2.Enabled()};
+    press_space_on_focus();
+  });
+  At(11.25, [&] {
+    after_second_space = GetFocus();
+    after_second_space_buttons = {Idle().Command1.Enabled(), Idle().Command2.Enabled()};
+  });
+  ClickAt(11.5, Idle().Command2);  // before the second Start's first timer event
+  RunUntil(20.0);
+  EXPECT_EQ(after_start, Idle().Command2.Handle());
+  EXPECT_EQ(after_space_buttons, kStopped);
+  EXPECT_EQ(after_space, Idle().Command1.Handle());
+  EXPECT_EQ(after_second_space_buttons, kRunning);
+  EXPECT_EQ(after_second_space, Idle().Command2.Handle());
+  EXPECT_TRUE(IsWindowVisible(Idle().form.Handle()));
+  EXPECT_EQ(LinesAfter(1.0), Join({StartLines(10.25, "lunch"), StopLines(10.5, 0), StartLines(11.25, "lunch"),
+                                   StopLines(11.75, 0)}));
+}
+
 TEST_F(IdleWindow, StopBeforeTheFirstTimerEventReportsZeroAndNoBlockEverFollows) {
   OpenClient();
   Launch();

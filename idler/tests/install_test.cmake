@@ -1,0 +1,38 @@
+# cmake -P, run by ctest: `cmake --install` gives users the stripped exe with its debug information
+# beside it, and the exe names that file for debuggers.
+#   -DBUILD_DIR=<build tree> -DPREFIX=<scratch folder> -DOBJDUMP=<objdump> -DBUILT_EXE=<build tree's exe>
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+
+set(exe "${PREFIX}/larkidle.exe")
+foreach(file "${exe}" "${exe}.debug")
+  if(NOT EXISTS "${file}")
+    message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+
+file(SIZE "${exe}" exe_size)
+file(SIZE "${BUILT_EXE}" built_size)
+if(exe_size GREATER 1048576 OR exe_size GREATER built_size)
+  message(SEND_ERROR "the installed exe has ${exe_size} bytes (the build tree's ${built_size})")
+endif()
+
+function(sections file out)
+  execute_process(COMMAND "${OBJDUMP}" -h "${file}" OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+  set(${out} "${listing}" PARENT_SCOPE)
+endfunction()
+sections("${exe}" exe_sections)
+sections("${exe}.debug" debug_sections)
+if(exe_sections MATCHES "\\.debug_")
+  message(SEND_ERROR "the installed exe still holds debug information")
+endif()
+if(NOT debug_sections MATCHES "\\.debug_info")
+  message(SEND_ERROR "larkidle.exe.debug holds no debug information")
+endif()
+file(STRINGS "${exe}" named REGEX "^larkidle\\.exe\\.debug$")
+if(NOT exe_sections MATCHES "\\.gnu_debuglink" OR NOT named)
+  message(SEND_ERROR "the installed exe does not name larkidle.exe.debug")
+endif()
