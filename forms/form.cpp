@@ -203,6 +203,14 @@ void Form::Unload() {
   image_bitmaps_.clear();
 }
 
+CommandButton* Form::FocusedButton() const {
+  const HWND focus = GetFocus();
+  if (!focus) return nullptr;
+  for (const auto& control : controls_)
+    if (control->Handle() == focus) return dynamic_cast<CommandButton*>(control.get());
+  return nullptr;
+}
+
 WindowedControl* Form::FirstFocusable() const {
   for (const auto& control : controls_)
     if (control->TakesFocus()) return control.get();
@@ -219,7 +227,9 @@ void Form::PressButtonOfCommand(WPARAM wparam, LPARAM lparam) {
   const int id = LOWORD(wparam);
   CommandButton* button = nullptr;
   if (id == IDOK && lparam == 0) {
-    button = default_button_;
+    // Enter presses the button that has the focus, as in any dialog; elsewhere the default one.
+    button = FocusedButton();
+    if (!button) button = default_button_;
   } else if (id == IDCANCEL && lparam == 0) {
     button = cancel_button_;
   } else if (HIWORD(wparam) == BN_CLICKED && id >= kFirstControlId &&

@@ -80,6 +80,7 @@ class Form {
   void Paint();
   void PressButtonOfCommand(WPARAM wparam, LPARAM lparam);
   WindowedControl* FirstFocusable() const;
+  CommandButton* FocusedButton() const;
   template <class Control, class... Args>
   Control& Add(Args&&... args);
   void MoveToPlace();

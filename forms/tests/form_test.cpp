@@ -195,6 +195,30 @@ TEST_F(Forms, PostedClicksRunInTheYieldAndOnlyOnEnabledButtons) {
   EXPECT_EQ(clicks, 2);
 }
 
+// Enter presses the focused button as a dialog's does; with the focus elsewhere, the default one.
+TEST_F(Forms, EnterPressesTheFocusedButtonElseTheDefaultOne) {
+  forms::Form form("f", {0, 0, 5325, 1275}, forms::BorderStyle::kFixedSingle);
+  forms::TextBox& reason = form.AddTextBox("", {840, 120, 3975, 375});
+  forms::CommandButton& start = form.AddButton("Start", {840, 600, 1215, 375});
+  forms::CommandButton& stop = form.AddButton("Stop", {2400, 600, 1215, 375});
+  std::string pressed;
+  start.OnClick([&] { pressed += "start "; });
+  stop.OnClick([&] { pressed += "stop "; });
+  form.Show();
+  const auto enter_on = [](HWND window) {
+    SetFocus(window);
+    PostMessageA(window, WM_KEYDOWN, VK_RETURN, 0);
+    PostMessageA(window, WM_KEYUP, VK_RETURN, 0);
+    forms::DoEvents();
+  };
+  enter_on(stop.Handle());
+  enter_on(reason.Handle());  // no default button: nothing
+  form.SetDefaultButton(&start);
+  enter_on(reason.Handle());
+  enter_on(stop.Handle());
+  EXPECT_EQ(pressed, "stop start stop ");
+}
+
 // The box is a Windows dialog box ("#32770") as any program's message box is, which assistive
 // software and automation look for; its loop is the program's yield, on the injected clock.
 TEST_F(Forms, MessageBoxIsAModalDialogCaptionedWithTheTitleAboveTheTopmostForms) {
