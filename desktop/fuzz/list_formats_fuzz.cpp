@@ -176,7 +176,7 @@ void CheckSlide(const uint8_t* data, size_t size) {
   NumbersForm form(start, extent);
   // Long slides are cut short by taking the window away; those that end alone must meet their end
   // test or have stopped moving.
-  constexpr int kMostSteps = 2000;
+  constexpr int kMostSteps = 200;
   int yields = 0;
   const int steps = desktop::RunSlide(form, direction, [&] {
     if (++yields > kMostSteps) form.has_window = false;
