@@ -1,5 +1,6 @@
 #include "aolops/toolbar_menus.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "aolcore/window_finders.h"
@@ -11,7 +12,7 @@
 namespace {
 
 // The popup menu is topmost while it shows, so the first window of its class is the shown one; a
-// hidden one left behind elsewhere comes after it.
+// hidden one that the system keeps comes after it.
 HWND FindShownPopupMenu() {
   const HWND menu = FindWindowA("#32768", nullptr);
   return menu && IsWindowVisible(menu) ? menu : nullptr;
@@ -21,11 +22,15 @@ HWND FindShownPopupMenu() {
 // event: a click on one of our buttons waits in the queue until the pick is over.
 HWND WaitForPopupMenu() {
   forms::Clock& clock = forms::CurrentClock();
-  const double give_up = clock.Steady() + forms::kPopupMenuWaitSeconds;
+  const double begin = clock.Steady();
+  const double give_up = begin + forms::kPopupMenuWaitSeconds;
   for (;;) {
     if (const HWND menu = FindShownPopupMenu()) return menu;
-    if (clock.Steady() >= give_up) return nullptr;
-    clock.SleepWithoutEvents(forms::kPopupMenuPollSeconds);
+    const double now = clock.Steady();
+    if (now >= give_up) return nullptr;
+    const double interval = now - begin < forms::kPopupMenuQuickSeconds ? forms::kPopupMenuPollSeconds
+                                                                         : forms::kPopupMenuSlowPollSeconds;
+    clock.SleepWithoutEvents(std::min(interval, give_up - now));
   }
 }
 

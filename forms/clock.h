@@ -18,7 +18,7 @@ class Clock {
   virtual void WaitForInputUntil(double steady_deadline) = 0;
   // Lets the given time pass without running anything of the program: no message is dispatched
   // and no timer event delivered, whatever arrives meanwhile. For the rare wait that must not
-  // yield; it sleeps, so such a wait costs no CPU either.
+  // yield; it sleeps, so such a wait costs next to no CPU either.
   virtual void SleepWithoutEvents(double seconds);
 };
 

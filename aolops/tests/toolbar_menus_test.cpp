@@ -143,8 +143,7 @@ TEST_F(ToolbarMenuTest, WithoutAMenuTheWaitGivesUpAtItsBoundRunningNothingAndPos
   PickIcon3MenuDown4();
 
   const double waited = clock_.Now();
-  EXPECT_GE(waited, forms::kPopupMenuWaitSeconds);
-  EXPECT_LT(waited, forms::kPopupMenuWaitSeconds + 2 * forms::kPopupMenuPollSeconds);
+  EXPECT_NEAR(waited, forms::kPopupMenuWaitSeconds, 1e-9);
   EXPECT_EQ(clicked_at, -1);
   EXPECT_EQ(timer_events, 0);
   EXPECT_EQ(Pointer(), (PointerPosition{kPointerBefore.x, kPointerBefore.y}));
@@ -178,7 +177,7 @@ TEST_F(ToolbarMenuTest, AHiddenMenuWindowNeitherEndsTheWaitNorTakesTheKeys) {
 
   menus_.SetToolbarMenu(3, aolsim::ClientToolbarMenu(3), MenuShowing::Never());
   PickIcon3MenuDown2();
-  EXPECT_GE(clock_.Now(), forms::kPopupMenuWaitSeconds);
+  EXPECT_NEAR(clock_.Now(), forms::kPopupMenuWaitSeconds, 1e-9);
   client_.WaitUntilIdle();
   EXPECT_TRUE(SequenceMatches(client_.Messages(), ClickThenKeys({})));
 
