@@ -60,11 +60,9 @@ TEST_F(ProfileTest, EachAnswerOfTheClient) {
     std::vector<aolsim::RecordedMessage> to_button;
     for (const auto& m : client_.Messages())
       if (m.window_class == "Button") to_button.push_back(m);
-    const ExpectedMessage space[] = {{WM_KEYDOWN, Delivery::kSent, VK_SPACE},
-                                     {WM_KEYUP, Delivery::kSent, VK_SPACE}};
-    EXPECT_TRUE(SequenceMatches(to_button, c.notice ? std::vector<ExpectedMessage>(std::begin(space), std::end(space))
-                                                    : std::vector<ExpectedMessage>{}))
-        << c.what;
+    const std::vector<ExpectedMessage> space = {{WM_KEYDOWN, Delivery::kSent, VK_SPACE},
+                                                {WM_KEYUP, Delivery::kSent, VK_SPACE}};
+    EXPECT_TRUE(SequenceMatches(to_button, c.notice ? space : std::vector<ExpectedMessage>{})) << c.what;
     EXPECT_EQ(client_.FindMessageBox(), nullptr) << c.what;
     const HWND request = screens_.LastProfileRequestWindow();
     const HWND profile = screens_.LastProfileWindow();
