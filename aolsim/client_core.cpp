@@ -33,7 +33,13 @@ ClientCore::ClientCore(ClientOptions options, ClientEvents events)
       rooms_(*this),
       ims_(*this),
       boxes_(*this),
-      features_{&frame_, &rooms_, &ims_, &boxes_} {
+      menu_bar_(*this),
+      toolbar_menus_(*this),
+      profiles_(*this),
+      preferences_(*this),
+      parental_(*this),
+      features_{&frame_, &rooms_, &ims_, &boxes_, &toolbar_menus_, &profiles_, &preferences_,
+                &parental_} {
   SetThreadClient(this);
 }
 

@@ -16,8 +16,13 @@
 #include "aolsim/client_feature.h"
 #include "aolsim/im_windows.h"
 #include "aolsim/main_frame.h"
+#include "aolsim/menu_bar.h"
 #include "aolsim/message_boxes.h"
 #include "aolsim/message_log.h"
+#include "aolsim/parental_controls.h"
+#include "aolsim/preferences_windows.h"
+#include "aolsim/profile_windows.h"
+#include "aolsim/toolbar_menus.h"
 #include "aolsim/window_shape.h"
 
 namespace aolsim {
@@ -56,6 +61,11 @@ class ClientCore {
   ChatRooms& Rooms() { return rooms_; }
   ImWindows& Ims() { return ims_; }
   MessageBoxes& Boxes() { return boxes_; }
+  MenuBar& Menus() { return menu_bar_; }
+  ToolbarMenus& ToolbarPopups() { return toolbar_menus_; }
+  ProfileWindows& Profiles() { return profiles_; }
+  PreferencesWindows& Preferences() { return preferences_; }
+  ParentalControls& Parental() { return parental_; }
 
   // Pumps the thread's queue, recording posted messages, until WM_QUIT.
   void RunMessageLoop();
@@ -124,6 +134,11 @@ class ClientCore {
   ChatRooms rooms_;
   ImWindows ims_;
   MessageBoxes boxes_;
+  MenuBar menu_bar_;
+  ToolbarMenus toolbar_menus_;
+  ProfileWindows profiles_;
+  PreferencesWindows preferences_;
+  ParentalControls parental_;
   // Asked in this order for submitted keywords.
   std::vector<ClientFeature*> features_;
 };

@@ -1,10 +1,11 @@
 // aolsim.exe: the stand-in chat client as a program of its own, for end-to-end runs and for a
 // person to watch: its windows are shown, and each chat line, keyword and IM it receives is printed.
 //
-//   aolsim [--no-chat-room] [--im=send|refuse|never] [--disable-main-frame]
+//   aolsim [--no-chat-room] [--im=send|refuse|never] [--disable-main-frame] [--menus]
 //
 // It opens the main frame with its toolbar, a "Welcome, Guest!" window and one chat room on top,
-// and ends when its main frame is closed.
+// and ends when its main frame is closed. --menus gives the frame the client's menu bar and the
+// 3rd, 6th and 10th toolbar icons their popup menus.
 #include <windows.h>
 
 #include <cstdio>
@@ -25,6 +26,7 @@ void PrintLine(const std::string& line) {
 int main(int argc, char** argv) {
   bool chat_room = true;
   bool disable_main_frame = false;
+  bool menus = false;
   aolsim::ImBehaviour im = aolsim::ImBehaviour::kSend;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
       chat_room = false;
     } else if (arg == "--disable-main-frame") {
       disable_main_frame = true;
+    } else if (arg == "--menus") {
+      menus = true;
     } else if (arg == "--im=send") {
       im = aolsim::ImBehaviour::kSend;
     } else if (arg == "--im=refuse") {
@@ -40,7 +44,8 @@ int main(int argc, char** argv) {
       im = aolsim::ImBehaviour::kNeverOpen;
     } else {
       std::fprintf(stderr,
-                   "usage: aolsim [--no-chat-room] [--im=send|refuse|never] [--disable-main-frame]\n");
+                   "usage: aolsim [--no-chat-room] [--im=send|refuse|never] [--disable-main-frame] "
+                   "[--menus]\n");
       return 2;
     }
   }
@@ -63,6 +68,10 @@ int main(int argc, char** argv) {
   client.Ims().SetBehaviour(im);
   aolsim::MainFrameOptions frame;
   frame.enabled = !disable_main_frame;
+  if (menus) {
+    frame.menu_bar = aolsim::ClientMenuBar();
+    client.ToolbarPopups().SetClientMenus(aolsim::MenuShowing::AtOnce());
+  }
   if (client.Frame().Create(frame) == nullptr) {
     std::fprintf(stderr, "aolsim: cannot create the main frame\n");
     return 1;

@@ -26,6 +26,7 @@ HWND MainFrame::Create(const MainFrameOptions& options) {
   frame_ = core_.Create(nullptr, "AOL Frame25", "America Online", WS_CLIPCHILDREN,
                         Place(40, 40, 800, 600), this);
   if (frame_ == nullptr) return nullptr;
+  if (!options.menu_bar.empty()) core_.Menus().Attach(frame_, options.menu_bar);
   if (options.toolbar) CreateToolbars(options);
   if (options.mdi_client) core_.CreateMdiClient(frame_, Place(0, 40, 780, 500));
   LayOut();
@@ -41,7 +42,7 @@ void MainFrame::CreateToolbars(const MainFrameOptions& options) {
   if (toolbar_ == nullptr) return;
   for (int i = 1; i <= options.toolbar_icons; ++i) {
     core_.Create(toolbar_, "_AOL_Icon", std::to_string(i), WS_BORDER,
-                 Place(4 + (i - 1) * 34, 6, 30, 28));
+                 Place(4 + (i - 1) * 34, 6, 30, 28), &core_.ToolbarPopups());
   }
   if (!options.combobox) return;
   HWND combo = core_.Create(toolbar_, "_AOL_Combobox", "", 0,
@@ -69,6 +70,10 @@ std::optional<LRESULT> MainFrame::Handle(HWND window, UINT message, WPARAM wpara
     LayOut();
     return 0;
   }
+  if (window == frame_ && message == WM_COMMAND && core_.Menus().Attached()) {
+    core_.Menus().Run(wparam);
+    return 0;
+  }
   if (window == keyword_box_) {
     if (auto typed = TakeEnteredLine(core_, window, message, wparam)) {
       Submit(*typed);
@@ -92,6 +97,7 @@ void MainFrame::Forget(HWND window) {
   if (window == keyword_box_) keyword_box_ = nullptr;
   if (window == frame_) {
     frame_ = nullptr;
+    core_.Menus().FrameGone();
     if (core_.Events().main_frame_closed) core_.Events().main_frame_closed();
   }
 }

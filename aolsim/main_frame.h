@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "aolsim/client_feature.h"
+#include "aolsim/menus.h"
 
 namespace aolsim {
 
@@ -24,6 +25,7 @@ struct MainFrameOptions {
   bool keyword_box = true;    // its "Edit"
   int toolbar_icons = 12;     // "_AOL_Icon" children of "_AOL_Toolbar"
   bool enabled = true;
+  MenuShape menu_bar;         // the menu bar's submenus; none: no menu bar (ClientMenuBar())
 };
 
 class MainFrame : public ClientFeature {

@@ -17,6 +17,10 @@
 // - chat_rooms.h: rooms, their transcript and input box; Enter in the input box appends a line.
 // - im_windows.h: send-IM windows, opened by "aol://9293:" + name; the 9th icon sends or refuses.
 // - message_boxes.h: the "America Online" message box; a space press on a button closes it.
+// - menus.h, menu_bar.h, toolbar_menus.h: the frame's menu bar (MainFrameOptions::menu_bar) and the
+//   toolbar icons' real popup menus; profile_windows.h, preferences_windows.h,
+//   parental_controls.h: the screens their items open. Test-facing calls in stand_in_menus.h and
+//   stand_in_screens.h.
 // - client_core.h: what every window does. MDI children are "AOL Child"; their child order is the Z
 //   order, the most recently opened or activated first. WM_CLOSE closes any of the client's windows
 //   (MDI children through the MDI client). Text controls ("RICHCNTL", "_AOL_Edit", "Edit") answer

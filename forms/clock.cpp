@@ -17,6 +17,13 @@ bool InputPending() {
 
 }  // namespace
 
+void Clock::SleepWithoutEvents(double seconds) {
+  if (!(seconds > 0)) return;
+  // Sleep dispatches nothing, not even messages other threads send us.
+  const double ms = std::ceil(seconds * 1000.0);
+  Sleep(ms >= 0x7FFFFFFF ? 0x7FFFFFFE : static_cast<DWORD>(ms));
+}
+
 double RealClock::TimeOfDay() {
   SYSTEMTIME now;
   GetLocalTime(&now);
@@ -52,6 +59,11 @@ void VirtualClock::At(double at, std::function<void()> action) {
 }
 
 void VirtualClock::Advance(double seconds) { steady_ += seconds; }
+
+void VirtualClock::SleepWithoutEvents(double seconds) {
+  if (seconds > 0) steady_ += seconds;
+  Sleep(1);
+}
 
 void VirtualClock::WaitForInputUntil(double steady_deadline) {
   if (InputPending()) return;

@@ -6,4 +6,14 @@ namespace forms {
 // How long a wait for another program's window sleeps between two looks, in seconds.
 inline constexpr double kWindowPollSeconds = 0.020;
 
+// The wait for another program's popup menu must not yield, so it sleeps between two looks without
+// running events, and gives up after a bound: a menu that does not show within it will not show.
+// A menu comes up within moments of the click unless its program is busy, so the wait looks often
+// during its first second and less often after: every wake-up costs CPU of its own (about 0.1 ms
+// under Wine), and a menu that comes that late is not held up much by the slower looks.
+inline constexpr double kPopupMenuPollSeconds = 0.010;
+inline constexpr double kPopupMenuQuickSeconds = 1.0;
+inline constexpr double kPopupMenuSlowPollSeconds = 0.040;
+inline constexpr double kPopupMenuWaitSeconds = 3.0;
+
 }  // namespace forms

@@ -88,4 +88,34 @@ TEST_F(VirtualTime, MessagePostedDuringTheWaitIsDispatchedInsideTheYield) {
   DestroyWindow(window);
 }
 
+TEST_F(VirtualTime, SleepWithoutEventsMovesTimeButRunsNothingUntilTheNextYield) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = RecordingProc;
+  wc.lpszClassName = "FormsTestRecorder";
+  RegisterClassA(&wc);
+  HWND window = CreateWindowA("FormsTestRecorder", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  g_message_handled = false;
+  forms::Timer timer;
+  int fired = 0;
+  timer.SetInterval(125);
+  timer.OnTimer([&] { ++fired; });
+  timer.SetEnabled(true);
+  bool action_ran = false;
+  clock.At(0.25, [&] { action_ran = true; });
+  PostMessageA(window, WM_USER, 0, 0);
+  for (int i = 0; i < 4; ++i) clock.SleepWithoutEvents(0.125);
+  EXPECT_EQ(clock.Now(), 0.5);
+  EXPECT_FALSE(g_message_handled);
+  EXPECT_FALSE(action_ran);
+  EXPECT_EQ(fired, 0);
+  // The pending message keeps the first yield from waiting; the second one reaches the action.
+  forms::YieldUntil(0.5);
+  EXPECT_TRUE(g_message_handled);
+  EXPECT_EQ(fired, 1);  // one event for the time that passed, as after a handler that ran long
+  forms::YieldUntil(0.5);
+  EXPECT_TRUE(action_ran);
+  DestroyWindow(window);
+}
+
 }  // namespace
