@@ -112,7 +112,7 @@ LRESULT ClientCore::Behave(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
   WindowRecord& record = windows_[hwnd];
   switch (message) {
     case WM_CLOSE:
-      CloseWindow(hwnd);
+      if (record.feature == nullptr || !record.feature->Closing(hwnd)) CloseWindow(hwnd);
       return 0;
     case WM_GETTEXTLENGTH: {
       const int extra = record.extra_length;
@@ -143,6 +143,12 @@ void ClientCore::Forget(HWND hwnd) {
 void ClientCore::OfferKeyword(const std::string& keyword) {
   for (ClientFeature* feature : features_) {
     if (feature->OnKeyword(keyword)) return;
+  }
+}
+
+void ClientCore::OfferToolbarIcon(int number) {
+  for (ClientFeature* feature : features_) {
+    if (feature->OnToolbarIcon(number)) return;
   }
 }
 

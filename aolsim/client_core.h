@@ -85,6 +85,8 @@ class ClientCore {
 
   // A keyword submitted in the keyword box, offered to each feature in turn until one claims it.
   void OfferKeyword(const std::string& keyword);
+  // A click on toolbar icon number (from 1), offered the same way.
+  void OfferToolbarIcon(int number);
 
   const ClientEvents& Events() const { return events_; }
   MessageLog& Log() { return log_; }

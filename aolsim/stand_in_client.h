@@ -19,9 +19,10 @@
 // - message_boxes.h: the "America Online" message box; a space press on a button closes it.
 // - client_core.h: what every window does. MDI children are "AOL Child"; their child order is the Z
 //   order, the most recently opened or activated first. WM_CLOSE closes any of the client's windows
-//   (MDI children through the MDI client). Text controls ("RICHCNTL", "_AOL_Edit", "Edit") answer
-//   WM_GETTEXTLENGTH and WM_GETTEXT; "_AOL_Listbox" answers the LB_ messages. MisreportTextLength
-//   makes one report more than it delivers.
+//   (MDI children through the MDI client) unless its feature asks first. Text controls
+//   ("RICHCNTL", "_AOL_Edit", "Edit") answer WM_GETTEXTLENGTH and WM_GETTEXT; "_AOL_Listbox" and
+//   "_AOL_Tree" answer the LB_ messages. MisreportTextLength makes one report more than it
+//   delivers. A click on a toolbar icon is offered to every feature, as keywords are.
 //
 // Recording: Messages() holds, in arrival order, every message that came from outside the client:
 // sent from another thread or process (Delivery::kSent) or posted to its queue (kPosted), with the
