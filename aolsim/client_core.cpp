@@ -33,7 +33,9 @@ ClientCore::ClientCore(ClientOptions options, ClientEvents events)
       rooms_(*this),
       ims_(*this),
       boxes_(*this),
-      features_{&frame_, &rooms_, &ims_, &boxes_} {
+      mail_lists_(*this),
+      mail_(*this),
+      features_{&frame_, &rooms_, &ims_, &boxes_, &mail_lists_, &mail_} {
   SetThreadClient(this);
 }
 

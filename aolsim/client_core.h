@@ -15,6 +15,8 @@
 #include "aolsim/chat_rooms.h"
 #include "aolsim/client_feature.h"
 #include "aolsim/im_windows.h"
+#include "aolsim/mail_lists.h"
+#include "aolsim/mail_windows.h"
 #include "aolsim/main_frame.h"
 #include "aolsim/message_boxes.h"
 #include "aolsim/message_log.h"
@@ -56,6 +58,8 @@ class ClientCore {
   ChatRooms& Rooms() { return rooms_; }
   ImWindows& Ims() { return ims_; }
   MessageBoxes& Boxes() { return boxes_; }
+  MailListWindows& MailLists() { return mail_lists_; }
+  MailWindows& Mail() { return mail_; }
 
   // Pumps the thread's queue, recording posted messages, until WM_QUIT.
   void RunMessageLoop();
@@ -126,6 +130,8 @@ class ClientCore {
   ChatRooms rooms_;
   ImWindows ims_;
   MessageBoxes boxes_;
+  MailListWindows mail_lists_;
+  MailWindows mail_;
   // Asked in this order for submitted keywords.
   std::vector<ClientFeature*> features_;
 };

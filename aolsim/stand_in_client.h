@@ -17,6 +17,9 @@
 // - chat_rooms.h: rooms, their transcript and input box; Enter in the input box appends a line.
 // - im_windows.h: send-IM windows, opened by "aol://9293:" + name; the 9th icon sends or refuses.
 // - message_boxes.h: the "America Online" message box; a space press on a button closes it.
+// - mail_lists.h: the tabbed mail box and the saved mail window, their "_AOL_Tree" lists and
+//   delete icons; mail_windows.h: compose, read-mail and "Error" windows, and the question whether
+//   to keep a draft. Their test-facing calls are in stand_in_mail.h.
 // - client_core.h: what every window does. MDI children are "AOL Child"; their child order is the Z
 //   order, the most recently opened or activated first. WM_CLOSE closes any of the client's windows
 //   (MDI children through the MDI client) unless its feature asks first. Text controls
