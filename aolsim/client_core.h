@@ -132,7 +132,7 @@ class ClientCore {
   MessageBoxes boxes_;
   MailListWindows mail_lists_;
   MailWindows mail_;
-  // Asked in this order for submitted keywords.
+  // Asked in this order for submitted keywords and toolbar clicks.
   std::vector<ClientFeature*> features_;
 };
 
