@@ -48,6 +48,15 @@ HWND FindAolChildWindow(const WindowSignature& signature) {
   return nullptr;
 }
 
+std::vector<HWND> FindEveryAolChildWindow(const WindowSignature& signature) {
+  std::vector<HWND> found;
+  const HWND mdi = FindMdiClient();
+  for (HWND child = FindChildWindow(mdi, nullptr, "AOL Child"); child;
+       child = FindChildWindow(mdi, child, "AOL Child"))
+    if (Holds(child, signature)) found.push_back(child);
+  return found;
+}
+
 bool IsReceivedImCaption(const std::string& caption) {
   // The client puts up to two marks before the words ("Send Instant Message" has five).
   const size_t at = caption.find("Instant Message");
@@ -90,6 +99,7 @@ HWND FindAolMessageBox() { return FindWindowA("#32770", "America Online"); }
 HWND FindChatRoomWindow() { return FindAolChildWindow(kChatRoom); }
 HWND FindReceivedImWindow() { return FindAolChildWindow(kReceivedIm); }
 HWND FindComposeMailWindow() { return FindAolChildWindow(kComposeMail); }
+std::vector<HWND> FindEveryComposeMailWindow() { return FindEveryAolChildWindow(kComposeMail); }
 HWND FindReadMailWindow() { return FindAolChildWindow(kReadMail); }
 HWND FindMailBoxWindow() { return FindAolChildWindow(kMailBox); }
 HWND FindMemberInfoWindow() { return FindAolChildWindow(kMemberInfo); }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 // FindWindowExA, except that a parent of 0 gives 0 instead of searching the top-level windows.
 // caption nullptr: any caption.
@@ -20,6 +21,8 @@ HWND FindAolMessageBox();     // top-level "#32770" captioned "America Online"
 HWND FindChatRoomWindow();
 HWND FindReceivedImWindow();
 HWND FindComposeMailWindow();
+// Every compose-mail window, the one on top first: telling a new one from the drafts already open.
+std::vector<HWND> FindEveryComposeMailWindow();
 HWND FindReadMailWindow();
 HWND FindMailBoxWindow();
 HWND FindMemberInfoWindow();

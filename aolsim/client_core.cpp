@@ -5,6 +5,9 @@
 // and may misreport its text length; the rest of its behaviour is its feature's.
 #include "aolsim/client_core.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "aolsim/window_classes.h"
@@ -33,13 +36,15 @@ ClientCore::ClientCore(ClientOptions options, ClientEvents events)
       rooms_(*this),
       ims_(*this),
       boxes_(*this),
-      menu_bar_(*this),
       toolbar_menus_(*this),
+      mail_lists_(*this),
+      mail_(*this),
+      menu_bar_(*this),
       profiles_(*this),
       preferences_(*this),
       parental_(*this),
-      features_{&frame_, &rooms_, &ims_, &boxes_, &toolbar_menus_, &profiles_, &preferences_,
-                &parental_} {
+      features_{&frame_,    &rooms_,    &ims_,        &boxes_,       &toolbar_menus_,
+                &mail_lists_, &mail_, &profiles_, &preferences_, &parental_} {
   SetThreadClient(this);
 }
 
@@ -118,16 +123,16 @@ LRESULT ClientCore::Behave(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
   WindowRecord& record = windows_[hwnd];
   switch (message) {
     case WM_CLOSE:
-      CloseWindow(hwnd);
+      if (record.feature == nullptr || !record.feature->Closing(hwnd)) CloseWindow(hwnd);
       return 0;
-    case WM_GETTEXTLENGTH: {
-      const int extra = record.extra_length;
-      return CallBase(hwnd, message, wparam, lparam) + extra;
-    }
+    case WM_GETTEXTLENGTH:
     case LB_GETTEXTLEN: {
       const int extra = record.extra_length;
       const LRESULT length = CallBase(hwnd, message, wparam, lparam);
-      return length < 0 ? length : length + extra;  // a missing item stays LB_ERR
+      if (length < 0 || extra == 0) return length;  // a missing item stays LB_ERR
+      // A report near 2^31 stays the largest one a 32-bit answer can give.
+      const int64_t reported = static_cast<int64_t>(length) + extra;
+      return static_cast<LRESULT>(std::min<int64_t>(reported, std::numeric_limits<LRESULT>::max()));
     }
     case WM_NCDESTROY: {
       const LRESULT result = CallBase(hwnd, message, wparam, lparam);
@@ -154,6 +159,12 @@ void ClientCore::Forget(HWND hwnd) {
 void ClientCore::OfferKeyword(const std::string& keyword) {
   for (ClientFeature* feature : features_) {
     if (feature->OnKeyword(keyword)) return;
+  }
+}
+
+void ClientCore::OfferToolbarIcon(HWND icon, int number) {
+  for (ClientFeature* feature : features_) {
+    if (feature->OnToolbarIcon(icon, number)) return;
   }
 }
 

@@ -15,6 +15,8 @@
 #include "aolsim/chat_rooms.h"
 #include "aolsim/client_feature.h"
 #include "aolsim/im_windows.h"
+#include "aolsim/mail_lists.h"
+#include "aolsim/mail_windows.h"
 #include "aolsim/main_frame.h"
 #include "aolsim/menu_bar.h"
 #include "aolsim/message_boxes.h"
@@ -63,6 +65,8 @@ class ClientCore {
   MessageBoxes& Boxes() { return boxes_; }
   MenuBar& Menus() { return menu_bar_; }
   ToolbarMenus& ToolbarPopups() { return toolbar_menus_; }
+  MailListWindows& MailLists() { return mail_lists_; }
+  MailWindows& Mail() { return mail_; }
   ProfileWindows& Profiles() { return profiles_; }
   PreferencesWindows& Preferences() { return preferences_; }
   ParentalControls& Parental() { return parental_; }
@@ -95,6 +99,8 @@ class ClientCore {
 
   // A keyword submitted in the keyword box, offered to each feature in turn until one claims it.
   void OfferKeyword(const std::string& keyword);
+  // A click on toolbar icon number (from 1), offered the same way.
+  void OfferToolbarIcon(HWND icon, int number);
 
   const ClientEvents& Events() const { return events_; }
   MessageLog& Log() { return log_; }
@@ -134,12 +140,14 @@ class ClientCore {
   ChatRooms rooms_;
   ImWindows ims_;
   MessageBoxes boxes_;
-  MenuBar menu_bar_;
   ToolbarMenus toolbar_menus_;
+  MailListWindows mail_lists_;
+  MailWindows mail_;
+  MenuBar menu_bar_;
   ProfileWindows profiles_;
   PreferencesWindows preferences_;
   ParentalControls parental_;
-  // Asked in this order for submitted keywords.
+  // Asked in this order for submitted keywords and toolbar clicks.
   std::vector<ClientFeature*> features_;
 };
 

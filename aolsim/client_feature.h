@@ -26,6 +26,12 @@ class ClientFeature {
   // A keyword submitted in the keyword box. True when it is one of this feature's links (whether or
   // not a window could open for it); features after it are then not asked.
   virtual bool OnKeyword(const std::string& /*keyword*/) { return false; }
+  // A click on toolbar icon number (from 1). True when it is this feature's icon; features after it
+  // are then not asked.
+  virtual bool OnToolbarIcon(HWND /*icon*/, int /*number*/) { return false; }
+  // WM_CLOSE to one of the feature's windows. True when the feature answers it itself (a window
+  // that asks first whether to save); otherwise the core closes the window.
+  virtual bool Closing(HWND /*window*/) { return false; }
 };
 
 // What follows a link's prefix, when the keyword starts with it; the client ignores case there.

@@ -41,8 +41,9 @@ void MainFrame::CreateToolbars(const MainFrameOptions& options) {
   toolbar_ = core_.Create(outer_toolbar_, "_AOL_Toolbar", "", 0, Place(0, 0, 780, 40), this);
   if (toolbar_ == nullptr) return;
   for (int i = 1; i <= options.toolbar_icons; ++i) {
-    core_.Create(toolbar_, "_AOL_Icon", std::to_string(i), WS_BORDER,
-                 Place(4 + (i - 1) * 34, 6, 30, 28), &core_.ToolbarPopups());
+    HWND icon = core_.Create(toolbar_, "_AOL_Icon", std::to_string(i), WS_BORDER,
+                             Place(4 + (i - 1) * 34, 6, 30, 28), this);
+    if (icon != nullptr) icons_[icon] = ToolbarIcon{i, false};
   }
   if (!options.combobox) return;
   HWND combo = core_.Create(toolbar_, "_AOL_Combobox", "", 0,
@@ -74,6 +75,18 @@ std::optional<LRESULT> MainFrame::Handle(HWND window, UINT message, WPARAM wpara
     core_.Menus().Run(wparam);
     return 0;
   }
+  if (auto icon = icons_.find(window); icon != icons_.end()) {
+    if (message == WM_LBUTTONDOWN) {
+      icon->second.button_down = true;
+      return 0;
+    }
+    if (message == WM_LBUTTONUP) {
+      const bool clicked = icon->second.button_down;
+      icon->second.button_down = false;
+      if (clicked) core_.OfferToolbarIcon(window, icon->second.number);
+      return 0;
+    }
+  }
   if (window == keyword_box_) {
     if (auto typed = TakeEnteredLine(core_, window, message, wparam)) {
       Submit(*typed);
@@ -92,6 +105,7 @@ void MainFrame::Submit(const std::string& typed) {
 }
 
 void MainFrame::Forget(HWND window) {
+  if (icons_.erase(window) != 0) core_.ToolbarPopups().IconGone(window);
   if (window == outer_toolbar_) outer_toolbar_ = nullptr;
   if (window == toolbar_) toolbar_ = nullptr;
   if (window == keyword_box_) keyword_box_ = nullptr;

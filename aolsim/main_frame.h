@@ -1,11 +1,13 @@
 // The client's main frame: "AOL Frame25" with its "MDIClient" and "AOL Toolbar" > "_AOL_Toolbar" >
 // { the "_AOL_Icon"s, "_AOL_Combobox" > "Edit" (the keyword box) }, kept laid out as the frame is
-// sized. Enter in the keyword box submits the keyword, which the core offers to every feature. Also
-// the "Welcome, NAME!" window the client opens on signing on.
+// sized. Enter in the keyword box submits the keyword, which the core offers to every feature, and a
+// click (button down, then up) on a toolbar icon is offered to them the same way. Also the
+// "Welcome, NAME!" window the client opens on signing on.
 #pragma once
 
 #include <windows.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,12 +52,18 @@ class MainFrame : public ClientFeature {
   void LayOut();
   void Submit(const std::string& typed);
 
+  struct ToolbarIcon {
+    int number = 0;  // from 1
+    bool button_down = false;
+  };
+
   ClientCore& core_;
   HWND frame_ = nullptr;
   HWND outer_toolbar_ = nullptr;
   HWND toolbar_ = nullptr;
   HWND keyword_box_ = nullptr;
   std::vector<std::string> keywords_;
+  std::map<HWND, ToolbarIcon> icons_;
 };
 
 }  // namespace aolsim

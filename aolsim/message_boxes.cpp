@@ -6,7 +6,8 @@
 
 namespace aolsim {
 
-HWND MessageBoxes::Show(const std::string& text, const std::vector<std::string>& buttons) {
+HWND MessageBoxes::Show(const std::string& text, const std::vector<std::string>& buttons,
+                        Answer on_answer) {
   InternalWork internal(core_);
   HWND box = core_.Create(nullptr, "#32770", "America Online", WS_POPUP | WS_CAPTION | WS_SYSMENU,
                           Place(300, 250, 320, 150), this);
@@ -20,17 +21,19 @@ HWND MessageBoxes::Show(const std::string& text, const std::vector<std::string>&
     if (button != nullptr) buttons_[button] = Button{box, false};
     x += 90;
   }
+  if (on_answer) answers_[box] = std::move(on_answer);
   core_.Create(box, "Static", text, SS_LEFT, Place(10, 10, 290, 60));
   core_.ShowTopLevel(box);
   return box;
 }
 
-std::optional<LRESULT> MessageBoxes::Handle(HWND window, UINT message, WPARAM wparam, LPARAM) {
+std::optional<LRESULT> MessageBoxes::Handle(HWND window, UINT message, WPARAM wparam,
+                                            LPARAM lparam) {
   auto found = buttons_.find(window);
   if (found == buttons_.end()) {
     // The box itself, a person clicking one of its buttons.
     if (message == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) {
-      DestroyWindow(window);
+      Answered(window, reinterpret_cast<HWND>(lparam));
       return 0;
     }
     return std::nullopt;
@@ -40,10 +43,20 @@ std::optional<LRESULT> MessageBoxes::Handle(HWND window, UINT message, WPARAM wp
     return 0;
   }
   if (message == WM_KEYUP && wparam == VK_SPACE) {
-    if (found->second.space_down) DestroyWindow(found->second.box);
+    if (found->second.space_down) Answered(found->second.box, window);
     return 0;
   }
   return std::nullopt;
+}
+
+// The box goes first, so that whoever asked finds it gone when it acts on the answer.
+void MessageBoxes::Answered(HWND box, HWND button) {
+  char caption[64] = {};
+  GetWindowTextA(button, caption, sizeof caption);
+  Answer answer;
+  if (auto found = answers_.find(box); found != answers_.end()) answer = std::move(found->second);
+  DestroyWindow(box);
+  if (answer) answer(caption);
 }
 
 }  // namespace aolsim

@@ -21,12 +21,16 @@
 //   toolbar icons' real popup menus; profile_windows.h, preferences_windows.h,
 //   parental_controls.h: the screens their items open. Test-facing calls in stand_in_menus.h and
 //   stand_in_screens.h.
+// - mail_lists.h: the tabbed mail box and the saved mail window, their "_AOL_Tree" lists and
+//   delete icons; mail_windows.h: compose, read-mail and "Error" windows, and the question whether
+//   to keep a draft. Their test-facing calls are in stand_in_mail.h.
 // - client_core.h: what every window does. MDI children are "AOL Child"; their child order is the Z
 //   order, the most recently opened or activated first. WM_CLOSE closes any of the client's windows
-//   (MDI children through the MDI client). Text controls ("RICHCNTL", "_AOL_Edit", "Edit") answer
-//   WM_GETTEXTLENGTH and WM_GETTEXT; "_AOL_Listbox" answers the LB_ messages. MisreportTextLength
-//   makes one report more than it delivers: a text control's WM_GETTEXTLENGTH, a list's
-//   LB_GETTEXTLEN of every item it has.
+//   (MDI children through the MDI client) unless its feature asks first. Text controls
+//   ("RICHCNTL", "_AOL_Edit", "Edit") answer WM_GETTEXTLENGTH and WM_GETTEXT; "_AOL_Listbox" and
+//   "_AOL_Tree" answer the LB_ messages. MisreportTextLength makes one report more than it
+//   delivers: a text control's WM_GETTEXTLENGTH, a list's LB_GETTEXTLEN of every item it has. A
+//   click on a toolbar icon is offered to every feature, as keywords are.
 //
 // Recording: Messages() holds, in arrival order, every message that came from outside the client:
 // sent from another thread or process (Delivery::kSent) or posted to its queue (kPosted), with the

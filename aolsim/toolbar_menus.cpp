@@ -98,35 +98,21 @@ HWND ToolbarMenus::CreateHiddenMenuWindow() {
   return window;
 }
 
-std::optional<LRESULT> ToolbarMenus::Handle(HWND window, UINT message, WPARAM, LPARAM) {
-  if (message == WM_LBUTTONDOWN) {
-    button_down_[window] = true;
-    return 0;
-  }
-  if (message == WM_LBUTTONUP) {
-    const bool clicked = button_down_[window];
-    button_down_[window] = false;
-    if (clicked) Clicked(window);
-    return 0;
-  }
-  return std::nullopt;
-}
-
-void ToolbarMenus::Forget(HWND window) {
-  button_down_.erase(window);
-  if (tracking_) EndMenu();
-}
-
-void ToolbarMenus::Clicked(HWND icon) {
+bool ToolbarMenus::OnToolbarIcon(HWND icon, int number) {
   pointer_at_clicks_.push_back(Pointer());
-  auto found = menus_.find(IconNumber(icon));
-  if (found == menus_.end()) return;
+  auto found = menus_.find(number);
+  if (found == menus_.end()) return false;
   const MenuShowing& showing = found->second.showing;
-  if (showing.when == MenuShowing::When::kNever) return;
+  if (showing.when == MenuShowing::When::kNever) return true;
   const UINT delay = showing.when == MenuShowing::When::kLate
                          ? static_cast<UINT>(std::max(showing.late_ms, 0))
                          : 0;
   SetTimer(icon, kShowTimer, std::max<UINT>(delay, USER_TIMER_MINIMUM), ShowWhenDue);
+  return true;
+}
+
+void ToolbarMenus::IconGone(HWND) {
+  if (tracking_) EndMenu();
 }
 
 void CALLBACK ToolbarMenus::ShowWhenDue(HWND icon, UINT, UINT_PTR timer, DWORD) {

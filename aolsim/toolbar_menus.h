@@ -61,8 +61,9 @@ class ToolbarMenus : public ClientFeature {
   const std::vector<double>& ShownAt() const { return shown_at_; }
   bool Tracking() const { return tracking_; }
 
-  std::optional<LRESULT> Handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;
-  void Forget(HWND window) override;
+  bool OnToolbarIcon(HWND icon, int number) override;
+  // A toolbar icon is going: a menu it shows closes with it.
+  void IconGone(HWND icon);
 
  private:
   struct Setup {
@@ -74,7 +75,6 @@ class ToolbarMenus : public ClientFeature {
   static void CALLBACK ReleaseHeldEnter(HWND, UINT, UINT_PTR timer, DWORD);
   static LRESULT CALLBACK MenuInput(int code, WPARAM wparam, LPARAM lparam);
   static LRESULT CALLBACK MenuWindowCalls(int code, WPARAM wparam, LPARAM lparam);
-  void Clicked(HWND icon);
   void Track(HWND icon);
   // True to keep the menu's loop from seeing the message.
   bool MenuMessage(const MSG& msg);
@@ -82,7 +82,6 @@ class ToolbarMenus : public ClientFeature {
 
   ClientCore& core_;
   std::map<int, Setup> menus_;
-  std::map<HWND, bool> button_down_;
   bool tracking_ = false;
   bool enter_down_ = false;    // the menu has had Enter's key down, not yet its key up
   HWND held_enter_ = nullptr;  // the menu whose Enter character waits for that key up

@@ -50,7 +50,8 @@ LRESULT CALLBACK FrameBaseProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
 
 WNDPROC RegisterClassFor(const std::string& window_class, const std::string& key) {
   static const std::map<std::string, const char*> superclasses = {
-      {"richcntl", "EDIT"}, {"_aol_edit", "EDIT"}, {"_aol_listbox", "LISTBOX"}};
+      {"richcntl", "EDIT"}, {"_aol_edit", "EDIT"}, {"_aol_listbox", "LISTBOX"},
+      {"_aol_tree", "LISTBOX"}};
   HINSTANCE instance = GetModuleHandleA(nullptr);
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof wc;

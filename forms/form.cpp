@@ -159,6 +159,11 @@ void Form::Show() {
     if (WindowedControl* control = FirstFocusable()) control->SetFocus();
 }
 
+void Form::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  if (window_) SetWindowTextA(window_, caption_.c_str());
+}
+
 void Form::SetLeft(float left) {
   place_.left = left;
   MoveToPlace();

@@ -59,6 +59,8 @@ class Form {
   HWND Handle() const { return window_; }
   bool Loaded() const { return window_ != nullptr; }
   const std::string& Caption() const { return caption_; }
+  // Kept while the form has no window, and given to the window when there is one.
+  void SetCaption(const std::string& caption);
   // The outer rectangle in twips. Setting Left or Top moves the window (when there is one) to the
   // nearest pixel and keeps the twips as given, so steps of any size add up exactly; a move by the
   // user or by Windows is read back from the window.

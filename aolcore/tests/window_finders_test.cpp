@@ -90,6 +90,8 @@ TEST_F(ClientTest, ComposeMailIsRecognisedBySendNowAlone) {
   HWND window = client_.AddAolChild(compose);
   client_.AddAolChild(Child({"_AOL_Static"}));  // on top, but no "Send Now"
   EXPECT_EQ(FindComposeMailWindow(), window);
+  HWND newer = client_.AddAolChild(compose);
+  EXPECT_EQ(FindEveryComposeMailWindow(), (std::vector<HWND>{newer, window}));
 }
 
 TEST_F(ClientTest, FindersTakeTheWindowOnTop) {

@@ -132,6 +132,26 @@ TEST_F(Forms, ShowingAShownFormBringsItToTheFrontAndActivatesIt) {
   EXPECT_EQ(GetActiveWindow(), first.Handle());
 }
 
+// Callers show progress in a form's caption; the window shows what was set, before and after load.
+TEST_F(Forms, CaptionIsKeptAcrossUnloadAndShownByTheWindow) {
+  forms::Form form("first", {0, 0, 3000, 1500}, forms::BorderStyle::kFixedSingle);
+  const auto shown = [&] {
+    char text[64] = {};
+    GetWindowTextA(form.Handle(), text, sizeof text);
+    return std::string(text);
+  };
+  form.SetCaption("before load");
+  form.Show();
+  EXPECT_EQ(shown(), "before load");
+  form.SetCaption("Checking #0 with #1");
+  EXPECT_EQ(shown(), "Checking #0 with #1");
+  EXPECT_EQ(form.Caption(), "Checking #0 with #1");
+  form.Unload();
+  form.SetCaption("unloaded");
+  form.Show();
+  EXPECT_EQ(shown(), "unloaded");
+}
+
 TEST_F(Forms, ControlsKeepTheirStateAcrossUnloadAndFollowTabOrder) {
   forms::Form form("f", {0, 0, 5325, 1275}, forms::BorderStyle::kFixedSingle);
   forms::TextBox& reason = form.AddTextBox("", {840, 120, 3975, 375});
