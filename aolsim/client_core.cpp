@@ -33,7 +33,12 @@ ClientCore::ClientCore(ClientOptions options, ClientEvents events)
       rooms_(*this),
       ims_(*this),
       boxes_(*this),
-      features_{&frame_, &rooms_, &ims_, &boxes_} {
+      received_ims_(*this),
+      online_checks_(*this),
+      members_(*this),
+      member_infos_(*this),
+      features_{&frame_, &rooms_, &ims_, &boxes_, &received_ims_, &online_checks_, &members_,
+                &member_infos_} {
   SetThreadClient(this);
 }
 

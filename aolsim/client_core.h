@@ -12,12 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "aolsim/chat_members.h"
 #include "aolsim/chat_rooms.h"
 #include "aolsim/client_feature.h"
 #include "aolsim/im_windows.h"
 #include "aolsim/main_frame.h"
+#include "aolsim/member_info.h"
 #include "aolsim/message_boxes.h"
 #include "aolsim/message_log.h"
+#include "aolsim/online_checks.h"
+#include "aolsim/received_ims.h"
 #include "aolsim/window_shape.h"
 
 namespace aolsim {
@@ -56,6 +60,10 @@ class ClientCore {
   ChatRooms& Rooms() { return rooms_; }
   ImWindows& Ims() { return ims_; }
   MessageBoxes& Boxes() { return boxes_; }
+  ReceivedIms& ReceivedImWindows() { return received_ims_; }
+  OnlineChecks& OnlineAnswers() { return online_checks_; }
+  ChatMembers& Members() { return members_; }
+  MemberInfoWindows& MemberInfos() { return member_infos_; }
 
   // Pumps the thread's queue, recording posted messages, until WM_QUIT.
   void RunMessageLoop();
@@ -124,6 +132,10 @@ class ClientCore {
   ChatRooms rooms_;
   ImWindows ims_;
   MessageBoxes boxes_;
+  ReceivedIms received_ims_;
+  OnlineChecks online_checks_;
+  ChatMembers members_;
+  MemberInfoWindows member_infos_;
   // Asked in this order for submitted keywords.
   std::vector<ClientFeature*> features_;
 };

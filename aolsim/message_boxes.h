@@ -1,6 +1,7 @@
 // The client's own message box: top-level "#32770" captioned "America Online", one "Button" per
 // caption (in order, ids from IDOK up) and then a "Static" with the text. WM_KEYDOWN then WM_KEYUP
-// of VK_SPACE on a button closes it, as does a person clicking one (BN_CLICKED).
+// of VK_SPACE on a button closes it, as does a person clicking one (BN_CLICKED). Some of the
+// client's boxes show an icon in a "Static" of its own before the text's (MessageBoxLayout).
 #pragma once
 
 #include <windows.h>
@@ -15,11 +16,18 @@ namespace aolsim {
 
 class ClientCore;
 
+// What a box holds beyond its buttons and its text.
+struct MessageBoxLayout {
+  // An icon "Static" between the buttons and the text, which makes the text the second "Static".
+  bool icon_before_text = false;
+};
+
 class MessageBoxes : public ClientFeature {
  public:
   explicit MessageBoxes(ClientCore& core) : core_(core) {}
 
-  HWND Show(const std::string& text, const std::vector<std::string>& buttons);
+  HWND Show(const std::string& text, const std::vector<std::string>& buttons,
+            const MessageBoxLayout& layout = {});
 
   std::optional<LRESULT> Handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;
   void Forget(HWND window) override { buttons_.erase(window); }
