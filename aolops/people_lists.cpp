@@ -75,7 +75,8 @@ void FillComboWithChatMembers(forms::ComboBox& combo, int16_t include_own_name) 
 void ClickChatMemberCheckbox(int32_t position) {
   // A position below 0 would select nothing, and the information window it waits for would never
   // come; it is refused as a position past the end is.
-  if (position < 0 || static_cast<int64_t>(position) > static_cast<int64_t>(CountChatMembers()) - 1) return;
+  const int64_t last = static_cast<int64_t>(CountChatMembers()) - 1;
+  if (position > last || position < 0) return;
   const HWND list = MemberListOf(FindChatRoomWindow());
   if (list) SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(position), 0);
   Post(list, WM_LBUTTONDBLCLK);
