@@ -32,7 +32,7 @@ RunningStandIn::RunningStandIn(const std::string& exe_path, const std::string& d
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   std::string desktop_name = desktop;
-  startup.lpDesktop = desktop_name.data();
+  startup.lpDesktop = desktop_name.empty() ? nullptr : desktop_name.data();
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdOutput = output_write;
   startup.hStdError = output_write;

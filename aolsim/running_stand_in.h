@@ -16,7 +16,8 @@ namespace aolsim {
 
 class RunningStandIn {
  public:
-  // exe_path as the build gives it (a Linux path under Wine is reached through drive Z:).
+  // exe_path as the build gives it (a Linux path under Wine is reached through drive Z:); desktop
+  // "" is the caller's own.
   RunningStandIn(const std::string& exe_path, const std::string& desktop, const std::string& arguments,
                  const std::string& input = "");
   ~RunningStandIn();  // ends the exe if it still runs
