@@ -1,6 +1,6 @@
-// The own-name test reads the signed-on screen name again for every entry, since the user may sign
-// on under another name while a long list is read. The process handle is closed before any click:
-// the reads are over by then, and the wait for the information window may last for ever.
+// The own-name test reads the signed-on screen name afresh for every entry: nothing the client shows
+// is kept, not even for the length of one walk. The process handle is closed before any click: the
+// reads are over by then, and the wait for the information window may last for ever.
 #include "aolops/people_lists.h"
 
 #include <windows.h>
