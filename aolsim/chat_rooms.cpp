@@ -17,7 +17,9 @@ HWND ChatRooms::Open(const std::string& caption) {
   state.input = core_.Create(room, "RICHCNTL", "", WS_BORDER | ES_AUTOHSCROLL,
                              Place(8, 346, 520, 24), this);
   input_rooms_[state.input] = room;
-  core_.Create(room, "_AOL_Listbox", "", WS_BORDER | WS_VSCROLL, Place(536, 8, 180, 330));
+  // The member list is the chat members feature's (chat_members.h).
+  core_.Create(room, "_AOL_Listbox", "", WS_BORDER | WS_VSCROLL, Place(536, 8, 180, 330),
+               &core_.Members());
   core_.Create(room, "_AOL_Icon", "Send", WS_BORDER, Place(536, 346, 80, 24));
   core_.Create(room, "_AOL_Static", "People Here", 0, Place(620, 346, 100, 24));
   return room;

@@ -1,6 +1,7 @@
 // Chat rooms: "AOL Child" windows holding, in this child order, "RICHCNTL" (transcript), "RICHCNTL"
 // (input box), "_AOL_Listbox", "_AOL_Icon", "_AOL_Static". WM_CHAR 13 to the input box appends its
-// text to that room's transcript as one line and empties the box.
+// text to that room's transcript as one line and empties the box. The room's people and its member
+// list are chat_members.h's.
 #pragma once
 
 #include <windows.h>

@@ -36,6 +36,10 @@ ClientCore::ClientCore(ClientOptions options, ClientEvents events)
       rooms_(*this),
       ims_(*this),
       boxes_(*this),
+      received_ims_(*this),
+      online_checks_(*this),
+      members_(*this),
+      member_infos_(*this),
       toolbar_menus_(*this),
       mail_lists_(*this),
       mail_(*this),
@@ -43,8 +47,9 @@ ClientCore::ClientCore(ClientOptions options, ClientEvents events)
       profiles_(*this),
       preferences_(*this),
       parental_(*this),
-      features_{&frame_,    &rooms_,    &ims_,        &boxes_,       &toolbar_menus_,
-                &mail_lists_, &mail_, &profiles_, &preferences_, &parental_} {
+      features_{&frame_,         &rooms_,       &ims_,     &boxes_,        &received_ims_,
+                &online_checks_, &members_,     &member_infos_, &toolbar_menus_, &mail_lists_,
+                &mail_,          &profiles_,    &preferences_,  &parental_} {
   SetThreadClient(this);
 }
 

@@ -12,18 +12,22 @@
 #include <string>
 #include <vector>
 
+#include "aolsim/chat_members.h"
 #include "aolsim/chat_rooms.h"
 #include "aolsim/client_feature.h"
 #include "aolsim/im_windows.h"
 #include "aolsim/mail_lists.h"
 #include "aolsim/mail_windows.h"
 #include "aolsim/main_frame.h"
+#include "aolsim/member_info.h"
 #include "aolsim/menu_bar.h"
 #include "aolsim/message_boxes.h"
 #include "aolsim/message_log.h"
+#include "aolsim/online_checks.h"
 #include "aolsim/parental_controls.h"
 #include "aolsim/preferences_windows.h"
 #include "aolsim/profile_windows.h"
+#include "aolsim/received_ims.h"
 #include "aolsim/toolbar_menus.h"
 #include "aolsim/window_shape.h"
 
@@ -70,6 +74,10 @@ class ClientCore {
   ProfileWindows& Profiles() { return profiles_; }
   PreferencesWindows& Preferences() { return preferences_; }
   ParentalControls& Parental() { return parental_; }
+  ReceivedIms& ReceivedImWindows() { return received_ims_; }
+  OnlineChecks& OnlineAnswers() { return online_checks_; }
+  ChatMembers& Members() { return members_; }
+  MemberInfoWindows& MemberInfos() { return member_infos_; }
 
   // Pumps the thread's queue, recording posted messages, until WM_QUIT.
   void RunMessageLoop();
@@ -140,6 +148,10 @@ class ClientCore {
   ChatRooms rooms_;
   ImWindows ims_;
   MessageBoxes boxes_;
+  ReceivedIms received_ims_;
+  OnlineChecks online_checks_;
+  ChatMembers members_;
+  MemberInfoWindows member_infos_;
   ToolbarMenus toolbar_menus_;
   MailListWindows mail_lists_;
   MailWindows mail_;

@@ -39,6 +39,9 @@ std::string MessageName(UINT message) {
     case LB_GETTEXT: return "LB_GETTEXT";
     case LB_GETTEXTLEN: return "LB_GETTEXTLEN";
     case LB_GETCOUNT: return "LB_GETCOUNT";
+    case LB_SETCURSEL: return "LB_SETCURSEL";
+    case LB_GETITEMDATA: return "LB_GETITEMDATA";
+    case WM_LBUTTONDBLCLK: return "WM_LBUTTONDBLCLK";
     case BM_SETCHECK: return "BM_SETCHECK";
     case BM_GETCHECK: return "BM_GETCHECK";
     default: {

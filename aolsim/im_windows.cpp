@@ -9,6 +9,7 @@ namespace aolsim {
 namespace {
 
 constexpr int kSendIconNumber = 9;
+constexpr int kOnlineCheckIconNumber = 10;
 constexpr const char kImLinkPrefix[] = "aol://9293:";
 
 }  // namespace
@@ -24,12 +25,18 @@ HWND ImWindows::Open(const std::string& name) {
   core_.Create(window, "_AOL_FontCombo", "Arial", 0, Place(216, 8, 120, 22));
   im.message = core_.Create(window, "RICHCNTL", "", WS_BORDER | ES_MULTILINE | ES_AUTOVSCROLL,
                             Place(8, 38, 390, 130));
-  for (int i = 1; i <= icon_count_; ++i) {
-    HWND icon = core_.Create(window, "_AOL_Icon", i == kSendIconNumber ? "Send" : std::to_string(i),
-                             WS_BORDER, Place(8 + (i - 1) * 38, 176, 36, 30), this);
-    if (icon != nullptr) icons_[icon] = Icon{window, i, false};
-  }
+  for (int i = 1; i <= icon_count_; ++i) AddIcon(window);
   return window;
+}
+
+HWND ImWindows::AddIcon(HWND im_window) {
+  auto found = windows_.find(im_window);
+  if (found == windows_.end()) return nullptr;
+  const int i = ++found->second.icons;
+  HWND icon = core_.Create(im_window, "_AOL_Icon", i == kSendIconNumber ? "Send" : std::to_string(i),
+                           WS_BORDER, Place(8 + (i - 1) * 38, 176, 36, 30), this);
+  if (icon != nullptr) icons_[icon] = Icon{im_window, i, false};
+  return icon;
 }
 
 bool ImWindows::OnKeyword(const std::string& keyword) {
@@ -51,6 +58,7 @@ std::optional<LRESULT> ImWindows::Handle(HWND window, UINT message, WPARAM, LPAR
     const bool clicked = icon.button_down;
     icon.button_down = false;
     if (clicked && icon.number == kSendIconNumber) ClickSendIcon(icon.im_window);
+    if (clicked && icon.number == kOnlineCheckIconNumber) AskWhetherOnline(icon.im_window);
     return 0;
   }
   return std::nullopt;
@@ -59,6 +67,11 @@ std::optional<LRESULT> ImWindows::Handle(HWND window, UINT message, WPARAM, LPAR
 void ImWindows::Forget(HWND window) {
   windows_.erase(window);
   icons_.erase(window);
+}
+
+void ImWindows::AskWhetherOnline(HWND im_window) {
+  auto found = windows_.find(im_window);
+  if (found != windows_.end()) core_.OnlineAnswers().Ask(found->second.name);
 }
 
 void ImWindows::ClickSendIcon(HWND im_window) {

@@ -1,7 +1,8 @@
 // Send-IM windows: "AOL Child" captioned "Send Instant Message" holding "_AOL_Edit" (the name),
 // "_AOL_FontCombo", "RICHCNTL" (the message) and the "_AOL_Icon"s (10 unless set). WM_LBUTTONDOWN
-// then WM_LBUTTONUP on the 9th icon sends or refuses the IM, as the behaviour says. The keyword
-// "aol://9293:" + name opens one.
+// then WM_LBUTTONUP on the 9th icon sends or refuses the IM, as the behaviour says; on the 10th it
+// asks whether the member can receive IMs (online_checks.h). The keyword "aol://9293:" + name opens
+// one. Icons can also come one by one after the window (AddIcon), as a slow client builds them.
 #pragma once
 
 #include <windows.h>
@@ -37,6 +38,8 @@ class ImWindows : public ClientFeature {
   HWND Open(const std::string& name);
   void SetBehaviour(ImBehaviour behaviour) { behaviour_ = behaviour; }
   void SetIconCount(int count) { icon_count_ = count; }  // for windows opened later
+  // The window's next icon, after those it has; 0 for a window that is not a send-IM window.
+  HWND AddIcon(HWND im_window);
   const std::vector<SentIm>& Sent() const { return sent_; }
 
   std::optional<LRESULT> Handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;
@@ -47,6 +50,7 @@ class ImWindows : public ClientFeature {
   struct ImWindow {
     std::string name;
     HWND message = nullptr;
+    int icons = 0;
   };
   struct Icon {
     HWND im_window = nullptr;
@@ -55,6 +59,7 @@ class ImWindows : public ClientFeature {
   };
 
   void ClickSendIcon(HWND im_window);
+  void AskWhetherOnline(HWND im_window);
 
   ClientCore& core_;
   ImBehaviour behaviour_ = ImBehaviour::kSend;

@@ -209,7 +209,7 @@ bool MailWindows::Closing(HWND window) {
   if (found->second.asking != nullptr) return true;  // the question is open already
   const MailFields fields = ComposeFields(window);
   if (fields.to.empty() && fields.subject.empty() && fields.body.empty()) return false;
-  found->second.asking = core_.Boxes().Show(kAskToSave, {"&Yes", "&No"}, [this, window](const std::string& button) {
+  found->second.asking = core_.Boxes().Show(kAskToSave, {"&Yes", "&No"}, {}, [this, window](const std::string& button) {
     auto compose = composes_.find(window);
     if (compose == composes_.end()) return;
     compose->second.asking = nullptr;

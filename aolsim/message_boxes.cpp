@@ -7,7 +7,7 @@
 namespace aolsim {
 
 HWND MessageBoxes::Show(const std::string& text, const std::vector<std::string>& buttons,
-                        Answer on_answer) {
+                        const MessageBoxLayout& layout, Answer on_answer) {
   InternalWork internal(core_);
   HWND box = core_.Create(nullptr, "#32770", "America Online", WS_POPUP | WS_CAPTION | WS_SYSMENU,
                           Place(300, 250, 320, 150), this);
@@ -22,7 +22,13 @@ HWND MessageBoxes::Show(const std::string& text, const std::vector<std::string>&
     x += 90;
   }
   if (on_answer) answers_[box] = std::move(on_answer);
-  core_.Create(box, "Static", text, SS_LEFT, Place(10, 10, 290, 60));
+  if (layout.icon_before_text) {
+    HWND icon = core_.Create(box, "Static", "", SS_ICON, Place(10, 10, 32, 32));
+    SendMessageA(icon, STM_SETICON,
+                 reinterpret_cast<WPARAM>(LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_INFORMATION))), 0);
+  }
+  const int text_left = layout.icon_before_text ? 50 : 10;
+  core_.Create(box, "Static", text, SS_LEFT, Place(text_left, 10, 300 - text_left, 60));
   core_.ShowTopLevel(box);
   return box;
 }

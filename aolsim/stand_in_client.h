@@ -17,6 +17,10 @@
 // - chat_rooms.h: rooms, their transcript and input box; Enter in the input box appends a line.
 // - im_windows.h: send-IM windows, opened by "aol://9293:" + name; the 9th icon sends or refuses.
 // - message_boxes.h: the "America Online" message box; a space press on a button closes it.
+// - received_ims.h: received-IM windows; the 9th icon sends the reply. online_checks.h: what the
+//   send-IM window's 10th icon answers. chat_members.h: a room's member list and the records behind
+//   it in the client's memory; member_info.h: the information window a double click opens. Their
+//   test-facing calls are in stand_in_ims.h and stand_in_chat_members.h.
 // - menus.h, menu_bar.h, toolbar_menus.h: the frame's menu bar (MainFrameOptions::menu_bar) and the
 //   toolbar icons' real popup menus; profile_windows.h, preferences_windows.h,
 //   parental_controls.h: the screens their items open. Test-facing calls in stand_in_menus.h and
