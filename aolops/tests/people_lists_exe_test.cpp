@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "aolcore/window_finders.h"
 #include "aolsim/chat_member_fixture.h"
 #include "aolsim/private_desktop.h"
 #include "aolsim/running_stand_in.h"
@@ -56,6 +57,9 @@ class PeopleListsAcrossProcesses : public testing::Test {
     EXPECT_TRUE(exe_->started());
     EXPECT_TRUE(exe_->WaitUntilReady());
     return *exe_;
+  }
+  static void WaitUntilNoMemberInfoWindow() {
+    for (int i = 0; i < 500 && FindMemberInfoWindow() != nullptr; ++i) Sleep(10);
   }
   static Lines Items(const forms::ListBox& list) {
     Lines items;
@@ -133,6 +137,10 @@ TEST_F(PeopleListsAcrossProcesses, CheckboxByNameTakesTheFirstEntryOfThatNameTha
     } else {
       EXPECT_EQ(exe.ReadLine(), "member info: " + c.opened) << c.asked;
     }
+    // The info window's close is posted; until the client has handled it, a walk through the
+    // client's windows that reaches it as it goes ends there and misses the welcome window, and
+    // with it the user's name.
+    WaitUntilNoMemberInfoWindow();
   }
 }
 
