@@ -39,8 +39,8 @@ void SendImTo(const std::string& screen_name, const std::string& message) {
   SubmitKeyword("aol://9293:" + screen_name);
 
   HWND message_box = nullptr, send_icon = nullptr;
-  for (;;) {
-    forms::YieldForPoll();
+  for (forms::WindowWait wait;;) {
+    wait.Poll();
     const HWND window = FindSendImWindow(mdi);
     message_box = FindChildWindow(window, nullptr, "RICHCNTL");
     send_icon = FindNthChildWindow(window, "_AOL_Icon", 9);
@@ -50,8 +50,8 @@ void SendImTo(const std::string& screen_name, const std::string& message) {
   SendClickToWindow(send_icon);
 
   HWND refusal = nullptr, window = nullptr;
-  for (;;) {
-    forms::YieldForPoll();
+  for (forms::WindowWait wait;;) {
+    wait.Poll();
     refusal = FindAolMessageBox();
     window = FindSendImWindow(mdi);
     if (refusal || !window) break;

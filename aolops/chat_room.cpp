@@ -55,8 +55,8 @@ int32_t CountChatMembers() {
 void WaitForChatRoom(std::string& room) {
   room = NormalRoomName(room);
   HWND box = nullptr, ok = nullptr;
-  for (;;) {
-    forms::YieldForPoll();
+  for (forms::WindowWait wait;;) {
+    wait.Poll();
     const std::string caption = NormalRoomName(ReadWindowCaption(FindChatRoomWindow()));
     box = FindAolMessageBox();
     ok = FindOkButton(box);
@@ -64,8 +64,9 @@ void WaitForChatRoom(std::string& room) {
   }
   forms::YieldForPoll();
   if (box) {
+    forms::WindowWait wait;
     do {
-      forms::YieldForPoll();
+      wait.Poll();
       SendSpacePressToWindow(ok);
       SendSpacePressToWindow(ok);
       box = FindAolMessageBox();

@@ -60,8 +60,8 @@ int16_t IsScreenNameOnline(const std::string& screen_name) {
   SubmitKeyword("aol://9293:" + screen_name);
 
   HWND im_window = nullptr, online_icon = nullptr;
-  for (;;) {
-    forms::YieldForPoll();
+  for (forms::WindowWait wait;;) {
+    wait.Poll();
     im_window = FindChildWindow(mdi, nullptr, "AOL Child", "Send Instant Message");
     const HWND message_box = FindChildWindow(im_window, nullptr, "RICHCNTL");
     online_icon = FindNthChildWindow(im_window, "_AOL_Icon", 10);
@@ -71,16 +71,16 @@ int16_t IsScreenNameOnline(const std::string& screen_name) {
   SendClickToWindow(online_icon);
 
   HWND box = nullptr, ok = nullptr;
-  for (;;) {
-    forms::YieldForPoll();
+  for (forms::WindowWait wait;;) {
+    wait.Poll();
     box = FindAolMessageBox();
     ok = FindChildWindow(box, nullptr, "Button", "OK");
     if (box && ok) break;
   }
 
   std::string answer;
-  for (;;) {
-    forms::YieldForPoll();
+  for (forms::WindowWait wait;;) {
+    wait.Poll();
     const HWND text = FindNthChildWindow(box, "Static", 2);
     answer = ReadWindowText(text);
     if (text && answer.size() >= kShortestAnswer) break;

@@ -99,8 +99,8 @@ SentMail WriteAndSend(const std::string& to, const std::string& subject, const s
   forms::DoEvents();
 
   ComposeWindow mail;
-  while (!mail.window) {
-    forms::YieldForPoll();
+  for (forms::WindowWait wait; !mail.window;) {
+    wait.Poll();
     mail = FirstNewReady(WriteMailWindows(mdi), drafts);
   }
   SetWindowTextByMessage(mail.to, to);
@@ -128,8 +128,8 @@ void ForwardOpenMail(const std::string& to, const std::string& body, int16_t dro
   SendClickToWindow(FindNthChildWindow(read_mail, "_AOL_Icon", kForwardIcon));
 
   ComposeWindow forward;
-  while (!forward.window) {
-    forms::YieldForPoll();
+  for (forms::WindowWait wait; !forward.window;) {
+    wait.Poll();
     forward = FirstNewReady(FindEveryComposeMailWindow(), drafts);
   }
   if (drop_fwd == -1) {
@@ -165,8 +165,8 @@ int16_t DoesScreenNameExist(std::string& name) {
   // Only the error window this mail brought up answers; one left open from an earlier mail does not.
   HWND error = nullptr;
   std::string text;
-  for (;;) {
-    forms::YieldForPoll();
+  for (forms::WindowWait wait;;) {
+    wait.Poll();
     error = FirstNotIn(FindEveryMailErrorWindow(mdi), sent.errors_before_send);
     text = ReadMailErrorText(error);
     if (!text.empty()) break;
@@ -187,8 +187,8 @@ int16_t DoesScreenNameExist(std::string& name) {
   forms::DoEvents();
 
   HWND no = nullptr;
-  while (!no) {
-    forms::YieldForPoll();
+  for (forms::WindowWait wait; !no;) {
+    wait.Poll();
     no = FindChildWindow(FindAolMessageBox(), nullptr, "Button", "&No");
   }
   SendSpacePressToWindow(no);
@@ -198,8 +198,9 @@ int16_t DoesScreenNameExist(std::string& name) {
 void CloseAllMailWindows() {
   // A close is posted, so a window may still be there on the next pass and gets another.
   HWND compose = nullptr, read_mail = nullptr;
+  forms::WindowWait wait;
   do {
-    forms::YieldForPoll();
+    wait.Poll();
     compose = FindComposeMailWindow();
     read_mail = FindReadMailWindow();
     PostCloseToWindow(compose);

@@ -23,8 +23,8 @@ int16_t ProbeParentalControls() {
   SubmitKeyword(kParentalControlsLink);
 
   HWND controls = nullptr, first_icon = nullptr;
-  for (;;) {
-    forms::YieldForPoll();
+  for (forms::WindowWait wait;;) {
+    wait.Poll();
     controls = FindChildWindow(mdi, nullptr, "AOL Child", "Parental Controls");
     first_icon = FindChildWindow(controls, nullptr, "_AOL_Icon");
     if (controls && first_icon) break;
@@ -34,8 +34,8 @@ int16_t ProbeParentalControls() {
   // The icon is pressed again about once a second until a prompt with text has come up.
   HWND prompt = nullptr;
   std::string text;
-  for (;;) {
-    forms::YieldForPoll();
+  for (forms::WindowWait wait;;) {
+    wait.Poll();
     DeliverClick(first_icon, MessageForm::kPosted);
     PauseWholeSeconds(RoundSecondsHalfEven(0.8));
     prompt = FindWindowA("_AOL_Modal", nullptr);

@@ -82,10 +82,10 @@ void ClickChatMemberCheckbox(int32_t position) {
   Post(list, WM_LBUTTONDBLCLK);
 
   HWND info = nullptr;
-  do {
-    forms::YieldForPoll();
+  for (forms::WindowWait wait; !info;) {
+    wait.Poll();
     info = FindMemberInfoWindow();
-  } while (!info);
+  }
   forms::YieldForPoll();
   const HWND checkbox = FindChildWindow(info, nullptr, "_AOL_Checkbox");
   forms::YieldForPoll();
@@ -93,13 +93,14 @@ void ClickChatMemberCheckbox(int32_t position) {
   // Each pass reads the box before it clicks, and the pass that read it ticked still clicks, so the
   // box is never left ticked by a reading taken before the last click.
   LRESULT state = 0;
+  forms::WindowWait clicking;
   do {
-    forms::YieldForPoll();
+    clicking.Poll();
     state = checkbox ? SendMessageA(checkbox, BM_GETCHECK, 0, 0) : 0;
     Post(checkbox, WM_LBUTTONDOWN);
-    forms::YieldForPoll();
+    clicking.Poll();
     Post(checkbox, WM_LBUTTONUP);
-    forms::YieldForPoll();
+    clicking.Poll();
   } while (state == 0);
   forms::YieldForPoll();
   PostCloseToWindow(info);

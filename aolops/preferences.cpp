@@ -34,8 +34,8 @@ void ApplyPresetMailPreferences() {
   PickToolbarMenuItem(kPreferencesMenuIcon, {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
 
   HWND preferences = nullptr;
-  for (;;) {
-    forms::YieldForPoll();
+  for (forms::WindowWait wait;;) {
+    wait.Poll();
     preferences = FindChildWindow(mdi, nullptr, "AOL Child", "Preferences");
     if (preferences && HasAllCategories(preferences)) break;
   }

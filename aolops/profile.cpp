@@ -20,8 +20,8 @@ std::string FetchMemberProfile(const std::string& screen_name) {
   PickToolbarMenuItem(kProfileMenuIcon, {VK_UP, VK_UP, VK_RETURN});
 
   HWND request = nullptr, name_box = nullptr, request_icon = nullptr;
-  for (;;) {
-    forms::YieldForPoll();
+  for (forms::WindowWait wait;;) {
+    wait.Poll();
     request = FindChildWindow(mdi, nullptr, "AOL Child", "Get a Member's Profile");
     name_box = FindChildWindow(request, nullptr, "_AOL_Edit");
     request_icon = FindChildWindow(request, nullptr, "_AOL_Icon");
@@ -33,8 +33,8 @@ std::string FetchMemberProfile(const std::string& screen_name) {
 
   HWND profile = nullptr, notice = nullptr;
   std::string text;
-  for (;;) {
-    forms::YieldForPoll();
+  for (forms::WindowWait wait;;) {
+    wait.Poll();
     profile = FindChildWindow(mdi, nullptr, "AOL Child", "Member Profile");
     const HWND view = FindChildWindow(profile, nullptr, "_AOL_View");
     text = ReadWindowText(view);

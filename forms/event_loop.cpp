@@ -59,6 +59,13 @@ void YieldUntil(double steady_deadline) {
 
 void YieldForPoll() { YieldUntil(CurrentClock().Steady() + kWindowPollSeconds); }
 
+WindowWait::WindowWait() : began_(CurrentClock().Steady()) {}
+
+void WindowWait::Poll() {
+  const double now = CurrentClock().Steady();
+  YieldUntil(now + (now - began_ < kWindowPollQuickSeconds ? kWindowPollSeconds : kWindowPollSlowSeconds));
+}
+
 void RunEventLoop() {
   for (;;) YieldUntil(std::numeric_limits<double>::infinity());
 }

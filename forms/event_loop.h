@@ -25,6 +25,21 @@ void YieldUntil(double steady_deadline);
 // one poll interval.
 void YieldForPoll();
 
+// One wait for windows of another program, the yield of each of its passes: looks as often as
+// YieldForPoll during the wait's first second, then every kWindowPollSlowSeconds, so a wait that
+// lasts (for the user, or for ever) costs next to no CPU.
+//
+//   forms::WindowWait wait;
+//   while (!FindTheWindow()) wait.Poll();
+class WindowWait {
+ public:
+  WindowWait();
+  void Poll();
+
+ private:
+  double began_;
+};
+
 // The program's main loop: yields for ever; the program ends through its own end routine.
 void RunEventLoop();
 

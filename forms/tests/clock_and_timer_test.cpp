@@ -5,6 +5,7 @@
 #include "forms/clock.h"
 #include "forms/event_loop.h"
 #include "forms/timer.h"
+#include "forms/timings.h"
 
 namespace {
 
@@ -119,3 +120,26 @@ TEST_F(VirtualTime, SleepWithoutEventsMovesTimeButRunsNothingUntilTheNextYield) 
 }
 
 }  // namespace
+
+// A wait looks often while a window may come any moment, then seldom: a wait that lasts costs
+// next to no CPU, and a scheduled event still ends a sleep on time.
+TEST_F(VirtualTime, WindowWaitLooksEveryPollIntervalForASecondThenSeldom) {
+  forms::WindowWait wait;
+  std::vector<double> looks;
+  while (clock.Now() < 2.0) {
+    wait.Poll();
+    looks.push_back(clock.Now());
+  }
+  ASSERT_GE(looks.size(), 3u);
+  EXPECT_NEAR(looks[0], forms::kWindowPollSeconds, 1e-9);
+  EXPECT_NEAR(looks[1] - looks[0], forms::kWindowPollSeconds, 1e-9);
+  EXPECT_NEAR(looks.back() - looks[looks.size() - 2], forms::kWindowPollSlowSeconds, 1e-9);
+  EXPECT_EQ(looks.size(), 50u + 4u);  // 50 looks in the first second, then four a second
+
+  bool ran = false;
+  clock.At(clock.Now() + 0.1, [&] { ran = true; });
+  const double before = clock.Now();
+  wait.Poll();
+  EXPECT_TRUE(ran);
+  EXPECT_NEAR(clock.Now() - before, 0.1, 1e-9);
+}
