@@ -109,6 +109,7 @@ class ComboBox final : public WindowedControl {
   int ListCount() const;
   std::string List(int index) const;
   void AddItem(const std::string& item);
+  // Empties the list and the text with it, as a combo box's reset does.
   void Clear();
 
  private:

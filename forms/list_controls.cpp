@@ -80,7 +80,10 @@ ComboBox::ComboBox(std::string text, TwipsRect place)
 int ComboBox::ListCount() const { return CountOf(Handle(), kComboItems, items_); }
 std::string ComboBox::List(int index) const { return ItemOf(Handle(), kComboItems, items_, index); }
 void ComboBox::AddItem(const std::string& item) { AddTo(Handle(), kComboItems, items_, item); }
-void ComboBox::Clear() { ClearOf(Handle(), kComboItems, items_); }
+void ComboBox::Clear() {
+  ClearOf(Handle(), kComboItems, items_);
+  if (!Handle()) SetText("");  // CB_RESETCONTENT empties a shown box's text too
+}
 
 int ComboBox::CreationHeight() const {
   return WindowedControl::CreationHeight() * (1 + kDropDownItems);
