@@ -3,6 +3,7 @@
 #include "aolsim/im_windows.h"
 
 #include "aolsim/client_core.h"
+#include "aolsim/icon_clicks.h"
 #include "aolsim/text_boxes.h"
 
 namespace aolsim {
@@ -50,18 +51,15 @@ std::optional<LRESULT> ImWindows::Handle(HWND window, UINT message, WPARAM, LPAR
   auto found = icons_.find(window);
   if (found == icons_.end()) return std::nullopt;
   Icon& icon = found->second;
-  if (message == WM_LBUTTONDOWN) {
-    icon.button_down = true;
-    return 0;
+  const IconClick click = TakeIconClick(icon.button_down, message);
+  if (click == IconClick::kNotButton) return std::nullopt;
+  // Sending closes the window and forgets this icon: touch nothing of it afterwards.
+  if (click == IconClick::kClicked && icon.number == kSendIconNumber) {
+    ClickSendIcon(icon.im_window);
+  } else if (click == IconClick::kClicked && icon.number == kOnlineCheckIconNumber) {
+    AskWhetherOnline(icon.im_window);
   }
-  if (message == WM_LBUTTONUP) {
-    const bool clicked = icon.button_down;
-    icon.button_down = false;
-    if (clicked && icon.number == kSendIconNumber) ClickSendIcon(icon.im_window);
-    if (clicked && icon.number == kOnlineCheckIconNumber) AskWhetherOnline(icon.im_window);
-    return 0;
-  }
-  return std::nullopt;
+  return 0;
 }
 
 void ImWindows::Forget(HWND window) {

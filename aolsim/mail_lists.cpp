@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "aolsim/client_core.h"
+#include "aolsim/icon_clicks.h"
 
 namespace aolsim {
 namespace {
@@ -100,17 +101,10 @@ void MailListWindows::MisreportItemLength(HWND list, int extra) { core_.Misrepor
 std::optional<LRESULT> MailListWindows::Handle(HWND window, UINT message, WPARAM, LPARAM) {
   auto icon = icons_.find(window);
   if (icon == icons_.end()) return std::nullopt;
-  if (message == WM_LBUTTONDOWN) {
-    icon->second.button_down = true;
-    return 0;
-  }
-  if (message == WM_LBUTTONUP) {
-    const bool clicked = icon->second.button_down;
-    icon->second.button_down = false;
-    if (clicked && icon->second.list != nullptr) DeleteSelected(icon->second.list);
-    return 0;
-  }
-  return std::nullopt;
+  const IconClick click = TakeIconClick(icon->second.button_down, message);
+  if (click == IconClick::kNotButton) return std::nullopt;
+  if (click == IconClick::kClicked && icon->second.list != nullptr) DeleteSelected(icon->second.list);
+  return 0;
 }
 
 void MailListWindows::DeleteSelected(HWND list) {

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "aolsim/client_core.h"
+#include "aolsim/icon_clicks.h"
 #include "aolsim/text_boxes.h"
 
 namespace aolsim {
@@ -162,14 +163,9 @@ std::optional<LRESULT> MailWindows::Handle(HWND window, UINT message, WPARAM, LP
   auto found = icons_.find(window);
   if (found == icons_.end()) return std::nullopt;
   Icon& icon = found->second;
-  if (message == WM_LBUTTONDOWN) {
-    icon.button_down = true;
-    return 0;
-  }
-  if (message != WM_LBUTTONUP) return std::nullopt;
-  const bool clicked = icon.button_down;
-  icon.button_down = false;
-  if (!clicked) return 0;
+  const IconClick click = TakeIconClick(icon.button_down, message);
+  if (click == IconClick::kNotButton) return std::nullopt;
+  if (click != IconClick::kClicked) return 0;
   if (composes_.count(icon.window) != 0 && SendsMail(icon.number)) {
     Send(icon.window);
   } else if (read_mails_.count(icon.window) != 0 && icon.number == kForwardIcon) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "aolsim/client_core.h"
+#include "aolsim/icon_clicks.h"
 #include "aolsim/text_boxes.h"
 
 namespace aolsim {
@@ -76,16 +77,9 @@ std::optional<LRESULT> MainFrame::Handle(HWND window, UINT message, WPARAM wpara
     return 0;
   }
   if (auto icon = icons_.find(window); icon != icons_.end()) {
-    if (message == WM_LBUTTONDOWN) {
-      icon->second.button_down = true;
-      return 0;
-    }
-    if (message == WM_LBUTTONUP) {
-      const bool clicked = icon->second.button_down;
-      icon->second.button_down = false;
-      if (clicked) core_.OfferToolbarIcon(window, icon->second.number);
-      return 0;
-    }
+    const IconClick click = TakeIconClick(icon->second.button_down, message);
+    if (click == IconClick::kClicked) core_.OfferToolbarIcon(window, icon->second.number);
+    if (click != IconClick::kNotButton) return 0;
   }
   if (window == keyword_box_) {
     if (auto typed = TakeEnteredLine(core_, window, message, wparam)) {

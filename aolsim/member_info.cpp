@@ -3,6 +3,7 @@
 #include "aolsim/member_info.h"
 
 #include "aolsim/client_core.h"
+#include "aolsim/icon_clicks.h"
 
 namespace aolsim {
 
@@ -24,22 +25,14 @@ std::optional<LRESULT> MemberInfoWindows::Handle(HWND window, UINT message, WPAR
   auto found = checkboxes_.find(window);
   if (found == checkboxes_.end()) return std::nullopt;
   Checkbox& checkbox = found->second;
-  switch (message) {
-    case BM_GETCHECK:
-      return checkbox.member->ticked ? BST_CHECKED : BST_UNCHECKED;
-    case WM_LBUTTONDOWN:
-      checkbox.button_down = true;
-      return 0;
-    case WM_LBUTTONUP:
-      if (checkbox.button_down) {
-        ++checkbox.member->clicks;
-        if (!checkbox.member->checkbox_stuck) checkbox.member->ticked = !checkbox.member->ticked;
-      }
-      checkbox.button_down = false;
-      return 0;
-    default:
-      return std::nullopt;
+  if (message == BM_GETCHECK) return checkbox.member->ticked ? BST_CHECKED : BST_UNCHECKED;
+  const IconClick click = TakeIconClick(checkbox.button_down, message);
+  if (click == IconClick::kNotButton) return std::nullopt;
+  if (click == IconClick::kClicked) {
+    ++checkbox.member->clicks;
+    if (!checkbox.member->checkbox_stuck) checkbox.member->ticked = !checkbox.member->ticked;
   }
+  return 0;
 }
 
 }  // namespace aolsim

@@ -3,6 +3,7 @@
 #include "aolsim/parental_controls.h"
 
 #include "aolsim/client_core.h"
+#include "aolsim/icon_clicks.h"
 
 namespace aolsim {
 
@@ -41,19 +42,12 @@ void ParentalControls::OpenPrompt() {
 std::optional<LRESULT> ParentalControls::Handle(HWND window, UINT message, WPARAM, LPARAM) {
   auto icon = first_icons_.find(window);
   if (icon == first_icons_.end()) return std::nullopt;
-  if (message == WM_LBUTTONDOWN) {
-    icon->second = true;
-    return 0;
-  }
-  if (message == WM_LBUTTONUP) {
-    const bool clicked = icon->second;
-    icon->second = false;
-    if (!clicked) return 0;
-    ++icon_clicks_;
-    if (prompt_ == nullptr && icon_clicks_ >= opens_on_click_) OpenPrompt();
-    return 0;
-  }
-  return std::nullopt;
+  const IconClick click = TakeIconClick(icon->second, message);
+  if (click == IconClick::kNotButton) return std::nullopt;
+  if (click != IconClick::kClicked) return 0;
+  ++icon_clicks_;
+  if (prompt_ == nullptr && icon_clicks_ >= opens_on_click_) OpenPrompt();
+  return 0;
 }
 
 void ParentalControls::Forget(HWND window) {

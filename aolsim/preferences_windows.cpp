@@ -3,6 +3,7 @@
 #include "aolsim/preferences_windows.h"
 
 #include "aolsim/client_core.h"
+#include "aolsim/icon_clicks.h"
 
 namespace aolsim {
 namespace {
@@ -32,7 +33,7 @@ HWND PreferencesWindows::Open() {
     core_.Create(window, "_AOL_Static", kCategories[i], 0, Place(10, 10 + i * 40, 120, 24));
     HWND icon = core_.Create(window, "_AOL_Icon", kCategories[i], WS_BORDER,
                              Place(140, 8 + i * 40, 60, 28), this);
-    if (icon != nullptr && i == 2) icons_[icon] = Icon::kOpensMail;
+    if (icon != nullptr && i == 2) icons_[icon] = {Icon::kOpensMail};
   }
   last_preferences_ = window;
   return window;
@@ -55,10 +56,10 @@ void PreferencesWindows::OpenMailPreferences() {
   HWND ok = core_.Create(mail_window_, "_AOL_Icon", "OK", WS_BORDER, Place(10, 200, 80, 28), this);
   HWND cancel =
       core_.Create(mail_window_, "_AOL_Icon", "Cancel", WS_BORDER, Place(100, 200, 80, 28), this);
-  if (ok != nullptr) icons_[ok] = Icon::kSaves;
+  if (ok != nullptr) icons_[ok] = {Icon::kSaves};
   last_ok_ = ok;
   last_checkboxes_ = checkboxes_;
-  if (cancel != nullptr) icons_[cancel] = Icon::kCancels;
+  if (cancel != nullptr) icons_[cancel] = {Icon::kCancels};
   core_.ShowTopLevel(mail_window_);
 }
 
@@ -74,18 +75,11 @@ std::optional<LRESULT> PreferencesWindows::Handle(HWND window, UINT message, WPA
   }
   auto icon = icons_.find(window);
   if (icon == icons_.end()) return std::nullopt;
-  if (message == WM_LBUTTONDOWN) {
-    button_down_[window] = true;
-    return 0;
-  }
-  if (message == WM_LBUTTONUP) {
-    const bool clicked = button_down_[window];
-    button_down_[window] = false;
-    // Saving closes the window this icon is in: touch nothing of it afterwards.
-    if (clicked) Clicked(icon->second);
-    return 0;
-  }
-  return std::nullopt;
+  const IconClick click = TakeIconClick(icon->second.button_down, message);
+  if (click == IconClick::kNotButton) return std::nullopt;
+  // Saving closes the window this icon is in: touch nothing of it afterwards.
+  if (click == IconClick::kClicked) Clicked(icon->second.icon);
+  return 0;
 }
 
 void PreferencesWindows::Clicked(Icon icon) {
@@ -108,7 +102,6 @@ void PreferencesWindows::Clicked(Icon icon) {
 
 void PreferencesWindows::Forget(HWND window) {
   icons_.erase(window);
-  button_down_.erase(window);
   checks_.erase(window);
   if (window == mail_window_) {
     mail_window_ = nullptr;

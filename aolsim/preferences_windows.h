@@ -51,6 +51,10 @@ class PreferencesWindows : public ClientFeature {
 
  private:
   enum class Icon { kOpensMail, kSaves, kCancels };
+  struct IconState {
+    Icon icon;
+    bool button_down = false;
+  };
 
   void OpenMailPreferences();
   void Clicked(Icon icon);
@@ -61,8 +65,7 @@ class PreferencesWindows : public ClientFeature {
   std::function<void()> observer_;
   int mail_icon_clicks_ = 0;
   HWND mail_window_ = nullptr;
-  std::map<HWND, Icon> icons_;
-  std::map<HWND, bool> button_down_;
+  std::map<HWND, IconState> icons_;
   std::vector<HWND> checkboxes_;  // of the open mail preferences, in order
   std::map<HWND, WPARAM> checks_;
   std::vector<WPARAM> saved_;

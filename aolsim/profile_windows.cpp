@@ -3,6 +3,7 @@
 #include "aolsim/profile_windows.h"
 
 #include "aolsim/client_core.h"
+#include "aolsim/icon_clicks.h"
 #include "aolsim/text_boxes.h"
 #include "aolsim/window_classes.h"
 
@@ -28,7 +29,7 @@ HWND ProfileWindows::OpenRequest() {
   name_edits_[window] = core_.Create(window, "_AOL_Edit", "", WS_BORDER, Place(10, 36, 330, 24));
   HWND ok = core_.Create(window, "_AOL_Icon", "OK", WS_BORDER, Place(10, 72, 80, 28), this);
   core_.Create(window, "_AOL_Icon", "Cancel", WS_BORDER, Place(100, 72, 80, 28));
-  if (ok != nullptr) request_icons_[ok] = window;
+  if (ok != nullptr) request_icons_[ok] = {window};
   last_request_ = window;
   return window;
 }
@@ -36,17 +37,10 @@ HWND ProfileWindows::OpenRequest() {
 std::optional<LRESULT> ProfileWindows::Handle(HWND window, UINT message, WPARAM, LPARAM) {
   auto icon = request_icons_.find(window);
   if (icon == request_icons_.end()) return std::nullopt;
-  if (message == WM_LBUTTONDOWN) {
-    button_down_[window] = true;
-    return 0;
-  }
-  if (message == WM_LBUTTONUP) {
-    const bool clicked = button_down_[window];
-    button_down_[window] = false;
-    if (clicked) Request(icon->second);
-    return 0;
-  }
-  return std::nullopt;
+  const IconClick click = TakeIconClick(icon->second.button_down, message);
+  if (click == IconClick::kNotButton) return std::nullopt;
+  if (click == IconClick::kClicked) Request(icon->second.request_window);
+  return 0;
 }
 
 void ProfileWindows::Request(HWND request_window) {
@@ -94,7 +88,6 @@ std::string ProfileWindows::ProfileOf(const std::string& name) const {
 void ProfileWindows::Forget(HWND window) {
   request_icons_.erase(window);
   name_edits_.erase(window);
-  button_down_.erase(window);
   late_texts_.erase(window);
 }
 

@@ -51,12 +51,16 @@ class ProfileWindows : public ClientFeature {
   void Request(HWND request_window);
   std::string ProfileOf(const std::string& name) const;
 
+  struct RequestIcon {
+    HWND request_window = nullptr;
+    bool button_down = false;
+  };
+
   ClientCore& core_;
   ProfileAnswer answer_ = ProfileAnswer::kProfile;
   std::map<std::string, std::string> profiles_;
-  std::map<HWND, HWND> request_icons_;  // "OK" icon -> its request window
-  std::map<HWND, HWND> name_edits_;     // request window -> its "_AOL_Edit"
-  std::map<HWND, bool> button_down_;
+  std::map<HWND, RequestIcon> request_icons_;  // the "OK" icons
+  std::map<HWND, HWND> name_edits_;            // request window -> its "_AOL_Edit"
   std::map<HWND, std::string> late_texts_;  // view -> the text it gets when its timer is due
   std::vector<std::string> requests_;
   HWND last_request_ = nullptr, last_profile_ = nullptr;

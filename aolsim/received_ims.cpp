@@ -3,6 +3,7 @@
 #include "aolsim/received_ims.h"
 
 #include "aolsim/client_core.h"
+#include "aolsim/icon_clicks.h"
 #include "aolsim/text_boxes.h"
 
 namespace aolsim {
@@ -44,17 +45,10 @@ std::optional<LRESULT> ReceivedIms::Handle(HWND window, UINT message, WPARAM, LP
   auto found = icons_.find(window);
   if (found == icons_.end()) return std::nullopt;
   Icon& icon = found->second;
-  if (message == WM_LBUTTONDOWN) {
-    icon.button_down = true;
-    return 0;
-  }
-  if (message == WM_LBUTTONUP) {
-    const bool clicked = icon.button_down;
-    icon.button_down = false;
-    if (clicked && icon.sends) SendReply(icon.im_window);
-    return 0;
-  }
-  return std::nullopt;
+  const IconClick click = TakeIconClick(icon.button_down, message);
+  if (click == IconClick::kNotButton) return std::nullopt;
+  if (click == IconClick::kClicked && icon.sends) SendReply(icon.im_window);
+  return 0;
 }
 
 void ReceivedIms::Forget(HWND window) {

@@ -19,42 +19,15 @@
 #include <vector>
 
 #include "aolcore/pause.h"
-#include "forms/clock.h"
+#include "testsupport/bench_marks.h"
+#include "testsupport/owned_handle.h"
 
 namespace {
 
-bool g_sync = false;
-
-double Now() { return forms::CurrentClock().Steady(); }
-
-// Wine reports these right only for the calling process, which is all that is asked here.
-double ProcessCpuSeconds() {
-  FILETIME created, exited, kernel, user;
-  if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0;
-  const auto seconds = [](const FILETIME& f) {
-    return static_cast<double>(static_cast<ULONGLONG>(f.dwHighDateTime) << 32 | f.dwLowDateTime) / 1e7;
-  };
-  return seconds(kernel) + seconds(user);
-}
-
-void Mark(const char* phase, const char* edge) {
-  std::printf("mark %s %s\n", phase, edge);
-  std::fflush(stdout);
-  if (!g_sync) return;
-  char line[64];
-  if (!std::fgets(line, sizeof line, stdin)) g_sync = false;  // the script went away: carry on alone
-}
-
-class OwnedHandle {
- public:
-  explicit OwnedHandle(HANDLE h) : h_(h) {}
-  ~OwnedHandle() { if (h_) CloseHandle(h_); }
-  OwnedHandle(const OwnedHandle&) = delete;
-  OwnedHandle& operator=(const OwnedHandle&) = delete;
-  operator HANDLE() const { return h_; }
- private:
-  HANDLE h_;
-};
+using bench::Mark;
+using bench::Now;
+using bench::OwnedHandle;
+using bench::ProcessCpuSeconds;
 
 // What the click handler saw; touched only on the pausing thread, apart from the atomics.
 struct ClickLog {
@@ -175,15 +148,9 @@ void RunPhase(const char* name, void (*wait)(int), int seconds, bool clicks, con
     Mark(name, "end");
     clicker.reset();
     RunPending();
-    std::vector<double> d = log.delays_ms;
-    std::sort(d.begin(), d.end());
-    std::printf("result %s wall=%.3f cpu=%.3f clicks=%zu inside=%d lost=%d", name, wall, cpu, d.size(),
-                log.inside, log.lost.load());
-    if (d.empty())
-      std::printf(" median_ms=- max_ms=-\n");
-    else
-      std::printf(" median_ms=%.2f max_ms=%.2f\n",
-                  d.size() % 2 ? d[d.size() / 2] : (d[d.size() / 2 - 1] + d[d.size() / 2]) / 2, d.back());
+    std::printf("result %s wall=%.3f cpu=%.3f clicks=%zu inside=%d lost=%d", name, wall, cpu,
+                log.delays_ms.size(), log.inside, log.lost.load());
+    bench::PrintMedianAndMaxMs(log.delays_ms);
     std::fflush(stdout);
   }
   g_log = nullptr;
@@ -195,7 +162,7 @@ int main(int argc, char** argv) {
   int seconds = 10;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--sync") == 0)
-      g_sync = true;
+      bench::SyncMarksWithStdin();
     else
       seconds = std::max(1, std::atoi(argv[i]));
   }

@@ -22,9 +22,9 @@
 #include "aolsim/private_desktop.h"
 #include "aolsim/stand_in_client.h"
 #include "aolsim/stand_in_mail.h"
-#include "forms/clock.h"
 #include "forms/form.h"
 #include "aolops/tests/literal_mail.h"
+#include "testsupport/bench_marks.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct Run {
   size_t messages = 0, list_messages = 0;
 };
 
-double Now() { return forms::CurrentClock().Steady(); }
+using bench::Now;
 
 std::vector<std::string> DistinctMails(int m) {
   // A few senders, so that most comparisons find the senders equal and go on to the subjects.

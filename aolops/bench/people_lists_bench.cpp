@@ -33,24 +33,15 @@
 #include "aolops/people_lists.h"
 #include "aolsim/chat_member_fixture.h"
 #include "aolsim/running_stand_in.h"
-#include "forms/clock.h"
 #include "forms/event_loop.h"
 #include "forms/form.h"
 #include "forms/timer.h"
+#include "testsupport/bench_marks.h"
 
 namespace {
 
-bool g_sync = false;
-
-double Now() { return forms::CurrentClock().Steady(); }
-
-void Mark(const char* phase, const char* edge) {
-  std::printf("mark %s %s\n", phase, edge);
-  std::fflush(stdout);
-  if (!g_sync) return;
-  char line[64];
-  if (!std::fgets(line, sizeof line, stdin)) g_sync = false;
-}
+using bench::Mark;
+using bench::Now;
 
 std::unique_ptr<aolsim::RunningStandIn> StartStandIn(const std::string& exe, const std::string& arguments,
                                                      const std::string& input = "") {
@@ -181,7 +172,7 @@ int main(int argc, char** argv) {
   std::string exe;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--sync") == 0) {
-      g_sync = true;
+      bench::SyncMarksWithStdin();
     } else if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
       rounds = std::max(1, std::atoi(argv[i] + 9));
     } else if (argv[i][0] >= '0' && argv[i][0] <= '9') {

@@ -24,17 +24,18 @@
 #include "aolsim/private_desktop.h"
 #include "aolsim/stand_in_client.h"
 #include "aolsim/stand_in_menus.h"
-#include "forms/clock.h"
 #include "forms/timings.h"
+#include "testsupport/bench_marks.h"
 
 namespace {
 
-bool g_sync = false;
+using bench::Mark;
+using bench::Now;
+using bench::ProcessCpuSeconds;
+
 constexpr int kIcon = 3;
 constexpr int kLateMs = 200;
 const KeySequence kKeys = {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN};
-
-double Now() { return forms::CurrentClock().Steady(); }
 
 // The performance counter in seconds, the clock the stand-in stamps its menus with.
 double CounterSeconds() {
@@ -42,23 +43,6 @@ double CounterSeconds() {
   QueryPerformanceFrequency(&frequency);
   QueryPerformanceCounter(&counter);
   return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-double ProcessCpuSeconds() {
-  FILETIME created, exited, kernel, user;
-  if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0;
-  const auto seconds = [](const FILETIME& f) {
-    return static_cast<double>(static_cast<ULONGLONG>(f.dwHighDateTime) << 32 | f.dwLowDateTime) / 1e7;
-  };
-  return seconds(kernel) + seconds(user);
-}
-
-void Mark(const char* phase, const char* edge) {
-  std::printf("mark %s %s\n", phase, edge);
-  std::fflush(stdout);
-  if (!g_sync) return;
-  char line[64];
-  if (!std::fgets(line, sizeof line, stdin)) g_sync = false;
 }
 
 // The baseline: the same pick with a wait that looks again at once, for as long as the real one.
@@ -115,15 +99,8 @@ void RunLatencyPhase(const char* name, void (*pick)(int, const KeySequence&), in
     }
     delays_ms.push_back((returned - shown.back()) * 1000.0);
   }
-  std::sort(delays_ms.begin(), delays_ms.end());
   std::printf("result %s rounds=%d missed=%d", name, rounds, missed);
-  if (delays_ms.empty()) {
-    std::printf(" median_ms=- max_ms=-\n");
-  } else {
-    const size_t n = delays_ms.size();
-    const double median = n % 2 ? delays_ms[n / 2] : (delays_ms[n / 2 - 1] + delays_ms[n / 2]) / 2;
-    std::printf(" median_ms=%.2f max_ms=%.2f\n", median, delays_ms.back());
-  }
+  bench::PrintMedianAndMaxMs(delays_ms);
   std::fflush(stdout);
 }
 
@@ -134,7 +111,7 @@ int main(int argc, char** argv) {
   int positional = 0;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--sync") == 0) {
-      g_sync = true;
+      bench::SyncMarksWithStdin();
     } else if (positional++ == 0) {
       waits = std::max(1, std::atoi(argv[i]));
     } else {

@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "desktop/list_files.h"
-#include "forms/clock.h"
 #include "forms/event_loop.h"
 #include "forms/form.h"
+#include "testsupport/bench_marks.h"
 
 namespace {
 
-double Now() { return forms::CurrentClock().Steady(); }
+using bench::Now;
 
 std::vector<std::string> SampleItems(size_t count) {
   static const char* const kinds[] = {"lark%zu", "Night Owl %zu", "pair%zu*partner", "x%zu"};

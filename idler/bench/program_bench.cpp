@@ -19,33 +19,14 @@
 #include <vector>
 
 #include "aolsim/client_core.h"
-#include "forms/clock.h"
+#include "testsupport/bench_marks.h"
+#include "testsupport/owned_handle.h"
 
 namespace {
 
-bool g_sync = false;
-
-double Now() { return forms::CurrentClock().Steady(); }
-
-void Mark(const char* phase, const char* edge) {
-  std::printf("mark %s %s\n", phase, edge);
-  std::fflush(stdout);
-  if (!g_sync) return;
-  char line[64];
-  if (!std::fgets(line, sizeof line, stdin)) g_sync = false;
-}
-
-class OwnedHandle {
- public:
-  explicit OwnedHandle(HANDLE h = nullptr) : h_(h) {}
-  ~OwnedHandle() { if (h_) CloseHandle(h_); }
-  OwnedHandle(const OwnedHandle&) = delete;
-  OwnedHandle& operator=(const OwnedHandle&) = delete;
-  void Reset(HANDLE h) { if (h_) CloseHandle(h_); h_ = h; }
-  operator HANDLE() const { return h_; }
- private:
-  HANDLE h_;
-};
+using bench::Mark;
+using bench::Now;
+using bench::OwnedHandle;
 
 // The chat lines as they arrive at the stand-in, stamped on the steady clock.
 class Transcript {
@@ -216,7 +197,7 @@ int main(int argc, char** argv) {
   int starts = 5;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--sync") == 0)
-      g_sync = true;
+      bench::SyncMarksWithStdin();
     else if (std::strncmp(argv[i], "--starts=", 9) == 0)
       starts = std::max(1, std::atoi(argv[i] + 9));
     else
