@@ -9,29 +9,13 @@
 #include "aolsim/expect_sequence.h"
 #include "aolsim/private_desktop.h"
 #include "aolsim/stand_in_client.h"
+#include "aolsim/tests/window_tree.h"
 
 namespace aolsim {
 namespace {
 
-std::vector<std::string> ChildClasses(HWND parent) {
-  std::vector<std::string> classes;
-  for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr;
-       child = GetWindow(child, GW_HWNDNEXT)) {
-    char name[64] = {};
-    GetClassNameA(child, name, sizeof name);
-    classes.push_back(name);
-  }
-  return classes;
-}
-
-HWND NthChild(HWND parent, const char* window_class, int n) {
-  HWND child = nullptr;
-  for (int i = 0; i < n; ++i) {
-    child = FindWindowExA(parent, child, window_class, nullptr);
-    if (child == nullptr) return nullptr;
-  }
-  return child;
-}
+using aolsim::tests::ChildClasses;
+using aolsim::tests::NthChild;
 
 class StandInClientTest : public testing::Test {
  protected:

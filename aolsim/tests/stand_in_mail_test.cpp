@@ -10,30 +10,15 @@
 #include "aolsim/private_desktop.h"
 #include "aolsim/stand_in_client.h"
 #include "aolsim/stand_in_mail.h"
+#include "aolsim/tests/window_tree.h"
 
 namespace aolsim {
 namespace {
 
+using aolsim::tests::ChildClasses;
+using aolsim::tests::NthChild;
+
 using Strings = std::vector<std::string>;
-
-Strings ChildClasses(HWND parent) {
-  Strings classes;
-  for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-    char name[64] = {};
-    GetClassNameA(child, name, sizeof name);
-    classes.push_back(name);
-  }
-  return classes;
-}
-
-HWND NthChild(HWND parent, const char* window_class, int n) {
-  HWND child = nullptr;
-  for (int i = 0; i < n; ++i) {
-    child = FindWindowExA(parent, child, window_class, nullptr);
-    if (child == nullptr) return nullptr;
-  }
-  return child;
-}
 
 void Click(HWND window) {
   SendMessageA(window, WM_LBUTTONDOWN, 0, 0);
