@@ -74,12 +74,17 @@ LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wparam, LPARAM 
   return DefWindowProcA(window, message, wparam, lparam);
 }
 
-TEST_F(VirtualTime, MessagePostedDuringTheWaitIsDispatchedInsideTheYield) {
+// A message-only window that notes WM_USER in g_message_handled.
+HWND CreateRecordingWindow() {
   WNDCLASSA wc{};
   wc.lpfnWndProc = RecordingProc;
   wc.lpszClassName = "FormsTestRecorder";
   RegisterClassA(&wc);
-  HWND window = CreateWindowA("FormsTestRecorder", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  return CreateWindowA("FormsTestRecorder", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+}
+
+TEST_F(VirtualTime, MessagePostedDuringTheWaitIsDispatchedInsideTheYield) {
+  const HWND window = CreateRecordingWindow();
   ASSERT_NE(window, nullptr);
   g_message_handled = false;
   clock.At(1.0, [&] { PostMessageA(window, WM_USER, 0, 0); });
@@ -90,11 +95,7 @@ TEST_F(VirtualTime, MessagePostedDuringTheWaitIsDispatchedInsideTheYield) {
 }
 
 TEST_F(VirtualTime, SleepWithoutEventsMovesTimeButRunsNothingUntilTheNextYield) {
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = RecordingProc;
-  wc.lpszClassName = "FormsTestRecorder";
-  RegisterClassA(&wc);
-  HWND window = CreateWindowA("FormsTestRecorder", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+  const HWND window = CreateRecordingWindow();
   ASSERT_NE(window, nullptr);
   g_message_handled = false;
   forms::Timer timer;
